@@ -1,0 +1,25 @@
+// The application object and the menu commands it serves.
+#pragma once
+
+#include "framework/Application.h"
+
+class App final : public Application
+{
+    Q_OBJECT
+
+public:
+    // Installs MenuBar1 as the default bar and registers the menu handlers.
+    App();
+
+    // Brings the program up: the main window, then the application's Open event.
+    void launch();
+
+private:
+    bool _HelpShow_Action();
+    bool _MaintenanceShow_Action();
+    bool _CheckForUpdateCheckNow_Action();
+    bool _SoundOn_Action();
+    bool _SoundOff_Action();
+    bool _ScoresShowScores_Action();
+    bool _LexorinoHelpAbout_Action();
+};

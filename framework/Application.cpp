@@ -1,0 +1,121 @@
+// The application object: the default menu bar, the version record, menu handlers and Quit.
+#include "framework/Application.h"
+
+#include "framework/QuitSignals.h"
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSessionManager>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Application* registered = nullptr;
+
+// The framework's own Edit behaviour, on the focused text control.
+bool editFocusedText(const QString& itemName)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(focus))
+        focus = combo->lineEdit();
+    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+        if (itemName == u"EditUndo")
+            field->undo();
+        else if (itemName == u"EditCut")
+            field->cut();
+        else if (itemName == u"EditCopy")
+            field->copy();
+        else if (itemName == u"EditPaste")
+            field->paste();
+        else if (itemName == u"EditClear")
+            field->del();
+        else if (itemName == u"EditSelectAll")
+            field->selectAll();
+        else
+            return false;
+        return true;
+    }
+    if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
+        if (itemName == u"EditUndo")
+            area->undo();
+        else if (itemName == u"EditCut")
+            area->cut();
+        else if (itemName == u"EditCopy")
+            area->copy();
+        else if (itemName == u"EditPaste")
+            area->paste();
+        else if (itemName == u"EditClear")
+            area->textCursor().removeSelectedText();
+        else if (itemName == u"EditSelectAll")
+            area->selectAll();
+        else
+            return false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Application::Application(MenuBar* defaultBar, Version version) : menuBar_(defaultBar), version_(std::move(version))
+{
+    Q_ASSERT(!registered);
+    registered = this;
+    menuBar_->setParent(this);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Ending the program through the system is a normal quit: every window closes and saves.
+    connect(new QuitSignals(this), &QuitSignals::received, this, &Application::Quit);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { Quit(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::Quit);
+}
+
+Application::~Application()
+{
+    Window::destroyAll();
+    registered = nullptr;
+}
+
+Application& Application::instance()
+{
+    Q_ASSERT(registered);
+    return *registered;
+}
+
+bool Application::exists()
+{
+    return registered != nullptr;
+}
+
+void Application::addMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    handlers_.add(itemName, std::move(handler));
+}
+
+void Application::Quit()
+{
+    if (quitting_)
+        return;
+    quitting_ = true;
+    Window::closeAll();
+    QCoreApplication::quit();
+}
+
+void dispatchMenuItem(const MenuItem& item)
+{
+    const QString name = item.Name();
+    if (auto* window = qobject_cast<Window*>(QApplication::activeWindow())) {
+        if (window->menuHandlers().run(name))
+            return;
+    }
+    if (Application::exists() && Application::instance().menuHandlers().run(name))
+        return;
+    if (item.action()->menuRole() == QAction::QuitRole) {
+        Application::instance().Quit();
+        return;
+    }
+    editFocusedText(name);
+}

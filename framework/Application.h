@@ -1,0 +1,69 @@
+// The application object: the default menu bar, the version record, menu handlers and Quit.
+#pragma once
+
+#include "framework/Menus.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Application : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Version
+    {
+        qint32 major = 0;
+        qint32 minor = 0;
+        qint32 bug = 0;
+        QString shortVersion;
+        QString longVersion;
+    };
+
+    ~Application() override;
+
+    // The one registered application object.
+    static Application& instance();
+    static bool exists();
+
+    MenuBar& defaultMenuBar() const { return *menuBar_; }
+    qint32 MajorVersion() const { return version_.major; }
+    qint32 MinorVersion() const { return version_.minor; }
+    qint32 BugVersion() const { return version_.bug; }
+    QString ShortVersion() const { return version_.shortVersion; }
+    QString LongVersion() const { return version_.longVersion; }
+
+    void addMenuHandler(const QString& itemName, std::function<bool()> handler);
+    const MenuHandlers& menuHandlers() const { return handlers_; }
+
+    // Closes every window, the default one first, then ends the event loop. Runs once.
+    void Quit();
+    bool isQuitting() const { return quitting_; }
+
+protected:
+    // Takes ownership of the menu bar, installs it as the default bar and registers itself.
+    Application(MenuBar* defaultBar, Version version);
+
+    // Raised once when the application has started.
+    virtual void Event_Open() {}
+
+    // Creates the default window, then raises Event_Open.
+    template <class DefaultWindow>
+    void start()
+    {
+        DefaultWindow::instance();
+        Event_Open();
+    }
+
+private:
+    MenuBar* menuBar_;
+    Version version_;
+    MenuHandlers handlers_;
+    bool quitting_ = false;
+};
+
+// Serves a chosen menu item: the active window's handler, then the application's, then the
+// framework's own, until one of them returns true.
+void dispatchMenuItem(const MenuItem& item);

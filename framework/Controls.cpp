@@ -1,0 +1,83 @@
+// The controls a window declares in its table: each is the Qt widget itself, named as in the table.
+#include "framework/Controls.h"
+
+
+void applyTable(QWidget* control, const QString& name, const Place& place, const Style& style)
+{
+    control->setObjectName(name);
+    control->setGeometry(place.left, place.top, place.width, place.height);
+    QFont font = style.font.isEmpty() ? control->font() : QFont(style.font);
+    font.setPixelSize(style.size);
+    font.setBold(style.bold);
+    control->setFont(font);
+    if (style.red) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 2, 20));
+        palette.setColor(QPalette::Text, QColor(255, 2, 20));
+        control->setPalette(palette);
+    }
+    control->setVisible(style.visible);
+}
+
+Label::Label(QWidget* parent, const QString& name, const Place& place, const QString& text, const Style& style)
+    : QLabel(text, parent)
+{
+    applyTable(this, name, place, style);
+    setAlignment(style.align | Qt::AlignVCenter);
+    setTextFormat(Qt::PlainText);
+}
+
+PushButton::PushButton(QWidget* parent, const QString& name, const Place& place, const QString& caption,
+                       const Style& style)
+    : QPushButton(caption, parent)
+{
+    applyTable(this, name, place, style);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &PushButton::action);
+}
+
+void PushButton::Push()
+{
+    click();
+}
+
+TextField::TextField(QWidget* parent, const QString& name, const Place& place, const QString& text,
+                     const Style& style)
+    : QLineEdit(text, parent)
+{
+    applyTable(this, name, place, style);
+    setAlignment(style.align | Qt::AlignVCenter);
+}
+
+TextArea::TextArea(QWidget* parent, const QString& name, const Place& place, const QString& text,
+                   const Style& style)
+    : QPlainTextEdit(text, parent)
+{
+    applyTable(this, name, place, style);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+}
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place, const Style& style)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    applyTable(this, name, place, style);
+}
+
+ProgressBar::ProgressBar(QWidget* parent, const QString& name, const Place& place, int maximum)
+    : QProgressBar(parent)
+{
+    applyTable(this, name, place, Style{});
+    setRange(0, maximum);
+    setTextVisible(false);
+}
+
+Separator::Separator(QWidget* parent, const QString& name, const Place& place) : QFrame(parent)
+{
+    applyTable(this, name, place, Style{});
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
+}

@@ -1,0 +1,98 @@
+// The controls a window declares in its table: each is the Qt widget itself, named as in the table.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+// Left, top, width and height in the window's content area.
+struct Place
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// How a control's text looks. An empty font name is the system font; sizes are in pixels.
+struct Style
+{
+    QString font = QStringLiteral("Arial");
+    int size = 12;
+    bool bold = false;
+    Qt::Alignment align = Qt::AlignLeft;
+    bool red = false;
+    bool visible = true;
+};
+
+// Gives a widget its name, place and style.
+void applyTable(QWidget* control, const QString& name, const Place& place, const Style& style);
+
+class Label final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    Label(QWidget* parent, const QString& name, const Place& place, const QString& text, const Style& style);
+};
+
+class PushButton final : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    PushButton(QWidget* parent, const QString& name, const Place& place, const QString& caption,
+               const Style& style);
+
+    // Runs the button's action as if it were clicked; a disabled button does nothing.
+    void Push();
+
+Q_SIGNALS:
+    void action();
+};
+
+class TextField final : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    TextField(QWidget* parent, const QString& name, const Place& place, const QString& text, const Style& style);
+};
+
+class TextArea final : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    TextArea(QWidget* parent, const QString& name, const Place& place, const QString& text, const Style& style);
+};
+
+// An editable text with a drop-down list of rows.
+class ComboBox final : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    ComboBox(QWidget* parent, const QString& name, const Place& place, const Style& style);
+};
+
+class ProgressBar final : public QProgressBar
+{
+    Q_OBJECT
+
+public:
+    ProgressBar(QWidget* parent, const QString& name, const Place& place, int maximum);
+};
+
+// A horizontal line.
+class Separator final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    Separator(QWidget* parent, const QString& name, const Place& place);
+};

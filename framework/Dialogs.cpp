@@ -1,0 +1,86 @@
+// Modal messages: MsgBox, MessageDialog and Beep.
+#include "framework/Dialogs.h"
+
+#include "framework/TestSeams.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon iconFor(int code)
+{
+    switch (code & 0x70) {
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::Icon iconFor(MessageDialog::Icon icon)
+{
+    switch (icon) {
+    case MessageDialog::Caution:
+        return QMessageBox::Warning;
+    case MessageDialog::Stop:
+        return QMessageBox::Critical;
+    case MessageDialog::Question:
+        return QMessageBox::Question;
+    case MessageDialog::Note:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+int MsgBox(const QString& text, int code, const QString& title)
+{
+    const bool withCancel = (code & 0x7) == 1;
+    const bool secondDefault = withCancel && (code & 0x300) == 256;
+    const int defaultAnswer = secondDefault ? MsgBoxCancel : MsgBoxOK;
+    if (const auto scripted = TestSeams::hooks::messageAnswer(text, defaultAnswer))
+        return *scripted;
+
+    QMessageBox box(iconFor(code), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
+                    QMessageBox::Ok | (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton));
+    box.setDefaultButton(secondDefault ? QMessageBox::Cancel : QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok ? MsgBoxOK : MsgBoxCancel;
+}
+
+MessageDialog::Pressed MessageDialog::ShowModal() const
+{
+    const int defaultAnswer = int(Pressed::Action);
+    if (const auto scripted = TestSeams::hooks::messageAnswer(Message, defaultAnswer))
+        return Pressed(*scripted);
+
+    QMessageBox box(iconFor(Icon(IconCode)), Title, Message);
+    box.setInformativeText(Explanation);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* action = box.addButton(ActionButton.Caption, QMessageBox::AcceptRole);
+    QPushButton* cancel = CancelButton.Visible ? box.addButton(CancelButton.Caption, QMessageBox::RejectRole) : nullptr;
+    QPushButton* alternate = AlternateActionButton.Visible
+                                 ? box.addButton(AlternateActionButton.Caption, QMessageBox::ActionRole)
+                                 : nullptr;
+    box.setDefaultButton(action);
+    box.exec();
+    if (cancel && box.clickedButton() == cancel)
+        return Pressed::Cancel;
+    if (alternate && box.clickedButton() == alternate)
+        return Pressed::Alternate;
+    return box.clickedButton() == action ? Pressed::Action : Pressed::Cancel;
+}
+
+void Beep()
+{
+    if (!TestSeams::hooks::beeped())
+        QApplication::beep();
+}

@@ -1,0 +1,125 @@
+// Menu bars and their items, shared by every window that shows them.
+#include "framework/Menus.h"
+
+#include "framework/Application.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+MenuItem::MenuItem(QObject* parent, const QString& name, const QString& text, const QString& shortcut,
+                   QAction* action)
+    : QObject(parent), text_(text), shortcut_(shortcut), action_(action)
+{
+    setObjectName(name);
+}
+
+bool MenuItem::isSeparator() const
+{
+    return action_->isSeparator();
+}
+
+bool MenuItem::Checked() const
+{
+    return action_->isChecked();
+}
+
+void MenuItem::setChecked(bool checked)
+{
+    action_->setCheckable(true);
+    action_->setChecked(checked);
+}
+
+MenuItem* MenuItem::Child(const QString& name) const
+{
+    for (MenuItem* child : children_) {
+        if (child->Name() == name)
+            return child;
+        if (MenuItem* found = child->Child(name))
+            return found;
+    }
+    return nullptr;
+}
+
+MenuItem& MenuItem::addItem(const QString& name, const QString& text, const QString& shortcut, Role role)
+{
+    auto* action = new QAction(text, menu_);
+    action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
+    action->setMenuRole(role == Role::Quit    ? QAction::QuitRole
+                        : role == Role::About ? QAction::AboutRole
+                                              : QAction::NoRole);
+    menu_->addAction(action);
+    auto* item = new MenuItem(this, name, text, shortcut, action);
+    children_.append(item);
+    QObject::connect(action, &QAction::triggered, item, [item] { dispatchMenuItem(*item); });
+    return *item;
+}
+
+void MenuItem::addSeparator(const QString& name)
+{
+    children_.append(new MenuItem(this, name, QStringLiteral("-"), {}, menu_->addSeparator()));
+}
+
+MenuBar::MenuBar(QObject* parent) : QObject(parent) {}
+
+MenuBar::~MenuBar()
+{
+    for (MenuItem* menu : menus_)
+        delete menu->menu_;
+}
+
+MenuItem* MenuBar::Child(const QString& name) const
+{
+    for (MenuItem* menu : menus_) {
+        if (menu->Name() == name)
+            return menu;
+        if (MenuItem* found = menu->Child(name))
+            return found;
+    }
+    return nullptr;
+}
+
+QMenuBar* MenuBar::createWidget(QWidget* parent) const
+{
+    auto* bar = new QMenuBar(parent);
+    for (MenuItem* menu : menus_)
+        bar->addMenu(menu->menu_);
+    return bar;
+}
+
+MenuItem& MenuBar::addMenu(const QString& name, const QString& text)
+{
+    auto* menu = new QMenu(text);
+    auto* item = new MenuItem(this, name, text, {}, menu->menuAction());
+    item->menu_ = menu;
+    menus_.append(item);
+    return *item;
+}
+
+void MenuHandlers::add(const QString& itemName, std::function<bool()> handler)
+{
+    handlers_.append({itemName, std::move(handler)});
+}
+
+bool MenuHandlers::has(const QString& itemName) const
+{
+    return std::any_of(handlers_.cbegin(), handlers_.cend(), [&](const auto& h) { return h.first == itemName; });
+}
+
+bool MenuHandlers::run(const QString& itemName) const
+{
+    for (const auto& [name, handler] : handlers_) {
+        if (name == itemName)
+            return handler();
+    }
+    return false;
+}
+
+QStringList MenuHandlers::names() const
+{
+    QStringList result;
+    for (const auto& handler : handlers_)
+        result.append(handler.first);
+    return result;
+}

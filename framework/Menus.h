@@ -1,0 +1,83 @@
+// Menu bars and their items, shared by every window that shows them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+class MenuItem final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Role { Plain, Quit, About };
+
+    QString Name() const { return objectName(); }
+    QString Text() const { return text_; }
+    QString KeyboardShortcut() const { return shortcut_; }
+    bool isSeparator() const;
+    bool Checked() const;
+    // The first change of the check mark makes the item one that can carry it.
+    void setChecked(bool checked);
+
+    // Children of a menu, in order; the item of that name anywhere below this one.
+    const QList<MenuItem*>& children() const { return children_; }
+    MenuItem* Child(const QString& name) const;
+
+    MenuItem& addItem(const QString& name, const QString& text, const QString& shortcut = {},
+                      Role role = Role::Plain);
+    void addSeparator(const QString& name);
+
+    QAction* action() const { return action_; }
+
+private:
+    friend class MenuBar;
+    MenuItem(QObject* parent, const QString& name, const QString& text, const QString& shortcut, QAction* action);
+
+    QString text_;
+    QString shortcut_;
+    QAction* action_;
+    QMenu* menu_ = nullptr;
+    QList<MenuItem*> children_;
+};
+
+class MenuBar : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~MenuBar() override;
+
+    const QList<MenuItem*>& menus() const { return menus_; }
+    // The menu or item of that name.
+    MenuItem* Child(const QString& name) const;
+    // A menu bar widget over these shared menus, for one window.
+    QMenuBar* createWidget(QWidget* parent) const;
+
+protected:
+    explicit MenuBar(QObject* parent);
+    MenuItem& addMenu(const QString& name, const QString& text);
+
+private:
+    QList<MenuItem*> menus_;
+};
+
+// Handlers of menu items, registered by item name.
+class MenuHandlers final
+{
+public:
+    void add(const QString& itemName, std::function<bool()> handler);
+    bool has(const QString& itemName) const;
+    // Runs the handler; its result, false when there is none.
+    bool run(const QString& itemName) const;
+    QStringList names() const;
+
+private:
+    QList<std::pair<QString, std::function<bool()>>> handlers_;
+};

@@ -1,0 +1,137 @@
+// Test seams: the scripted answers and the records of what the program did.
+#include "framework/TestSeams.h"
+
+#include "framework/Random.h"
+#include "framework/Timer.h"
+
+#include <QQueue>
+
+namespace {
+
+struct State
+{
+    bool enabled = false;
+    QQueue<int> messageAnswers;
+    QStringList shownMessages;
+    QStringList unscripted;
+    QList<QUrl> urls;
+    QStringList sounds;
+    int beeps = 0;
+    bool shift = false;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+} // namespace
+
+namespace TestSeams {
+
+void enable()
+{
+    state() = State{};
+    state().enabled = true;
+}
+
+bool enabled()
+{
+    return state().enabled;
+}
+
+void answerNextMessage(int result)
+{
+    state().messageAnswers.enqueue(result);
+}
+
+QStringList shownMessages()
+{
+    return state().shownMessages;
+}
+
+QStringList unscriptedDialogs()
+{
+    return state().unscripted;
+}
+
+QList<QUrl> shownUrls()
+{
+    return state().urls;
+}
+
+QStringList playedSounds()
+{
+    return state().sounds;
+}
+
+int beeps()
+{
+    return state().beeps;
+}
+
+void holdShift(bool held)
+{
+    state().shift = held;
+}
+
+void seedRandom(quint64 seed)
+{
+    randomSource().seed(seed);
+}
+
+bool fireTimer(Timer& timer)
+{
+    return timer.fireNow();
+}
+
+namespace hooks {
+
+std::optional<int> messageAnswer(const QString& text, int defaultAnswer)
+{
+    State& s = state();
+    if (!s.enabled)
+        return std::nullopt;
+    s.shownMessages.append(text);
+    if (s.messageAnswers.isEmpty()) {
+        s.unscripted.append(text);
+        return defaultAnswer;
+    }
+    return s.messageAnswers.dequeue();
+}
+
+bool urlShown(const QUrl& url)
+{
+    if (!state().enabled)
+        return false;
+    state().urls.append(url);
+    return true;
+}
+
+bool soundPlayed(const QString& name)
+{
+    if (!state().enabled)
+        return false;
+    state().sounds.append(name);
+    return true;
+}
+
+bool beeped()
+{
+    if (!state().enabled)
+        return false;
+    ++state().beeps;
+    return true;
+}
+
+std::optional<bool> shiftHeld()
+{
+    if (!state().enabled)
+        return std::nullopt;
+    return state().shift;
+}
+
+} // namespace hooks
+
+} // namespace TestSeams

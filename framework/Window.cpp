@@ -1,0 +1,212 @@
+// Windows: fixed-size top-level windows, one implicit instance per class.
+#include "framework/Window.h"
+
+#include "framework/Application.h"
+#include "framework/Controls.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace {
+
+struct Instance
+{
+    std::type_index type;
+    QPointer<Window> window;
+};
+
+// Open implicit instances, in the order they were made.
+QList<Instance>& instances()
+{
+    static QList<Instance> list;
+    return list;
+}
+
+void forget(const Window* window)
+{
+    instances().removeIf([window](const Instance& i) { return i.window == window || i.window.isNull(); });
+}
+
+Qt::WindowFlags flagsFor(const WindowSpec& spec)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (spec.closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    if (spec.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (spec.maximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+Window::Window(const WindowSpec& spec)
+    : QMainWindow(nullptr, flagsFor(spec)),
+      content_(new QWidget(this)),
+      menuBar_(spec.menuBar ? spec.menuBar : &Application::instance().defaultMenuBar()),
+      closeBox_(spec.closeBox),
+      visibleWhenCreated_(spec.visible)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(spec.title);
+    setMenuBar(menuBar_->createWidget(this));
+    content_->setFixedSize(spec.width, spec.height);
+    setCentralWidget(content_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Window::~Window()
+{
+    endModalLoops();
+    forget(this);
+}
+
+void Window::open(std::type_index type)
+{
+    instances().append({type, this});
+    layout()->activate();
+    Event_Open();
+    if (visibleWhenCreated_ && !closed_)
+        Show();
+}
+
+Window* Window::find(std::type_index type)
+{
+    for (const Instance& i : instances()) {
+        if (i.type == type && i.window && !i.window->closed_)
+            return i.window;
+    }
+    return nullptr;
+}
+
+void Window::closeAll()
+{
+    const QList<Instance> open = instances();
+    for (const Instance& i : open) {
+        if (i.window)
+            i.window->Close();
+    }
+}
+
+void Window::destroyAll()
+{
+    const QList<Instance> open = instances();
+    instances().clear();
+    for (const Instance& i : open)
+        delete i.window.data();
+}
+
+void Window::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::ShowModal()
+{
+    QPointer<Window> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoops_.append(&loop);
+    loop.exec();
+    if (self) {
+        modalLoops_.removeOne(&loop);
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+void Window::Hide()
+{
+    hide();
+}
+
+void Window::Close()
+{
+    close();
+}
+
+void Window::setVisible(bool visible)
+{
+    QMainWindow::setVisible(visible);
+    if (!visible)
+        endModalLoops();
+}
+
+void Window::endModalLoops()
+{
+    for (QEventLoop* loop : std::as_const(modalLoops_))
+        loop->quit();
+}
+
+int Window::Left() const
+{
+    return geometry().x() + content_->x();
+}
+
+void Window::setLeft(int left)
+{
+    QRect frame = geometry();
+    frame.moveLeft(left - content_->x());
+    setGeometry(frame);
+}
+
+int Window::Top() const
+{
+    return geometry().y() + content_->y();
+}
+
+void Window::setTop(int top)
+{
+    QRect frame = geometry();
+    frame.moveTop(top - content_->y());
+    setGeometry(frame);
+}
+
+void Window::addMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    handlers_.add(itemName, std::move(handler));
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        pressDefaultButton();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+void Window::pressDefaultButton()
+{
+    for (PushButton* button : content_->findChildren<PushButton*>()) {
+        if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+            button->Push();
+            return;
+        }
+    }
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    // A window without a close box is only hidden when the window manager asks it to close.
+    if (event->spontaneous() && !closeBox_ && !Application::instance().isQuitting()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    closed_ = true;
+    forget(this);
+    Event_Close();
+    endModalLoops();
+    event->accept();
+}

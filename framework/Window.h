@@ -1,0 +1,106 @@
+// Windows: fixed-size top-level windows, one implicit instance per class.
+#pragma once
+
+#include "framework/Menus.h"
+
+#include <QMainWindow>
+
+#include <typeindex>
+
+class MenuBar;
+class QEventLoop;
+
+struct WindowSpec
+{
+    QString title;
+    int width = 0;
+    int height = 0;
+    bool closeBox = true;
+    bool minimizeBox = false;
+    bool maximizeBox = false;
+    bool visible = true;
+    // The bar the window shows; nullptr shows the application's default bar.
+    MenuBar* menuBar = nullptr;
+};
+
+class Window : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    ~Window() override;
+
+    void Show();
+    // Shows the window modally and returns once it has been hidden or closed.
+    void ShowModal();
+    void Hide();
+    // Closes the window for good: Event_Close runs and the next reference makes a new one.
+    void Close();
+
+    // Screen position of the content area.
+    int Left() const;
+    void setLeft(int left);
+    int Top() const;
+    void setTop(int top);
+
+    MenuBar& windowMenuBar() const { return *menuBar_; }
+    const MenuHandlers& menuHandlers() const { return handlers_; }
+
+    // The implicit instance of a window class, made (and opened) on first reference.
+    template <class W>
+    static W& implicitInstance()
+    {
+        if (Window* existing = find(typeid(W)))
+            return static_cast<W&>(*existing);
+        auto* window = new W;
+        window->open(typeid(W));
+        return *window;
+    }
+    // The implicit instance if it exists, without making one.
+    template <class W>
+    static W* existingInstance()
+    {
+        return static_cast<W*>(find(typeid(W)));
+    }
+
+    // Closes every open window, oldest first, as quitting does.
+    static void closeAll();
+    // Destroys every window without raising its events (for a fresh start in tests).
+    static void destroyAll();
+
+    void setVisible(bool visible) override;
+
+protected:
+    explicit Window(const WindowSpec& spec);
+
+    // Raised once when the window has been made, before it is first shown.
+    virtual void Event_Open() {}
+    // Raised when the window closes.
+    virtual void Event_Close() {}
+
+    void addMenuHandler(const QString& itemName, std::function<bool()> handler);
+
+    // Makes a control on the content area; the control's arguments follow its table's columns.
+    template <class Control, class... Args>
+    Control* add(Args&&... args)
+    {
+        return new Control(content_, std::forward<Args>(args)...);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    static Window* find(std::type_index type);
+    void open(std::type_index type);
+    void pressDefaultButton();
+    void endModalLoops();
+
+    QWidget* content_;
+    MenuBar* menuBar_;
+    bool closeBox_;
+    bool visibleWhenCreated_;
+    bool closed_ = false;
+    MenuHandlers handlers_;
+    QList<QEventLoop*> modalLoops_;
+};

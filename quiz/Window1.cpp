@@ -1,0 +1,36 @@
+// The main window: the test is played here; closing it saves and quits.
+#include "quiz/Window1.h"
+
+#include "app/Module1.h"
+#include "app/Preferences.h"
+#include "framework/Application.h"
+
+using namespace Qt::StringLiterals;
+
+Window1::Window1()
+    : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true})
+{
+}
+
+void Window1::Event_Open()
+{
+    getPlist();
+}
+
+void Window1::Event_Close()
+{
+    savePlist();
+    Application::instance().Quit();
+}
+
+void Window1::getPlist()
+{
+    Module1::SoundFlag = readSoundSetting();
+    windowMenuBar().Child(u"SoundOn"_s)->setChecked(Module1::SoundFlag);
+    windowMenuBar().Child(u"SoundOff"_s)->setChecked(!Module1::SoundFlag);
+}
+
+void Window1::savePlist()
+{
+    writeSoundSetting(Module1::SoundFlag);
+}

@@ -1,0 +1,13 @@
+// The Self Test window: the version and the button that checks for updates.
+#pragma once
+
+#include "framework/Window.h"
+
+class selfTest final : public Window
+{
+    Q_OBJECT
+
+public:
+    selfTest();
+    static selfTest& instance() { return implicitInstance<selfTest>(); }
+};
