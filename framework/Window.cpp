@@ -129,6 +129,7 @@ void Window::Hide()
 
 void Window::Close()
 {
+    closeRequested_ = true;
     close();
 }
 
@@ -194,8 +195,8 @@ void Window::pressDefaultButton()
 
 void Window::closeEvent(QCloseEvent* event)
 {
-    // A window without a close box is only hidden when the window manager asks it to close.
-    if (event->spontaneous() && !closeBox_ && !Application::instance().isQuitting()) {
+    // A window without a close box is only hidden when anything but the program asks it to close.
+    if (!closeBox_ && !closeRequested_ && !Application::instance().isQuitting()) {
         event->ignore();
         hide();
         return;

@@ -100,6 +100,7 @@ private:
     MenuBar* menuBar_;
     bool closeBox_;
     bool visibleWhenCreated_;
+    bool closeRequested_ = false;
     bool closed_ = false;
     MenuHandlers handlers_;
     QList<QEventLoop*> modalLoops_;

@@ -1,0 +1,184 @@
+// Start-up order, the application's menu commands and the sound effects.
+#include "tests/app/StartupTest.h"
+
+#include "app/Module1.h"
+#include "app/Startup.h"
+#include "framework/Sound.h"
+#include "framework/TestSeams.h"
+#include "help/Help.h"
+#include "quiz/Window1.h"
+#include "scores/GameScores.h"
+#include "update/AboutBox.h"
+#include "update/selfTest.h"
+#include "wordlist/Maintenance.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+void StartupTest::cleanup()
+{
+    app_.reset();
+    fixture_.cleanup();
+}
+
+void StartupTest::startsInOrder()
+{
+    Module1::WordArray.clear();
+    app_ = startLexorino();
+
+    QCOMPARE(Module1::WordArray.size(), 5001);
+    QCOMPARE(Module1::DescriptionArray.size(), 5001);
+    QCOMPARE(Module1::NumberArray.size(), 5001);
+    QCOMPARE(app_->menuHandlers().names(),
+             (QStringList{u"HelpShow"_s, u"MaintenanceShow"_s, u"CheckForUpdateCheckNow"_s, u"SoundOn"_s,
+                          u"SoundOff"_s, u"ScoresShowScores"_s, u"LexorinoHelpAbout"_s}));
+
+    Window1* main = Window::existingInstance<Window1>();
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->windowTitle(), u"Lexorino"_s);
+    QCOMPARE(main->centralWidget()->size(), QSize(562, 335));
+    QCOMPARE(main->minimumSize(), main->maximumSize());
+    QVERIFY(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(main->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(&main->windowMenuBar(), &app_->defaultMenuBar());
+    // The main window's Open handler has read the preferences before anything else can run.
+    QVERIFY(Module1::SoundFlag);
+    QVERIFY(Module1::SoundOn()->Checked());
+    QVERIFY(!Window::existingInstance<Help>());
+}
+
+void StartupTest::versionRecord()
+{
+    app_ = startLexorino();
+    QCOMPARE(app_->MajorVersion(), 2);
+    QCOMPARE(app_->MinorVersion(), 3);
+    QCOMPARE(app_->BugVersion(), 0);
+    QCOMPARE(app_->ShortVersion(), u"2.3.0"_s);
+    QVERIFY(app_->LongVersion().startsWith(u"2.3.0 "_s));
+    QVERIFY(app_->LongVersion().size() > 6);
+}
+
+void StartupTest::showCommandsPlaceTheirWindows_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QPoint>("place");
+    const QPoint anywhere(-1, -1);
+    QTest::newRow("Show Help") << u"HelpShow"_s << u"Help"_s << QPoint(50, 70);
+    QTest::newRow("Show Scores") << u"ScoresShowScores"_s << u"High Scores"_s << QPoint(600, 70);
+    QTest::newRow("Check Now") << u"CheckForUpdateCheckNow"_s << u"Self Test"_s << anywhere;
+    QTest::newRow("About...") << u"LexorinoHelpAbout"_s << u"About..."_s << anywhere;
+    QTest::newRow("Show Maintenance") << u"MaintenanceShow"_s << u"Lexorino Maintenance"_s << QPoint(-1, 70);
+}
+
+void StartupTest::showCommandsPlaceTheirWindows()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, title);
+    QFETCH(QPoint, place);
+    app_ = startLexorino();
+    activate(&Window1::instance());
+
+    app_->defaultMenuBar().Child(item)->action()->trigger();
+    Window* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == title)
+            shown = qobject_cast<Window*>(widget);
+    }
+    QVERIFY(shown);
+    if (place.x() >= 0)
+        QCOMPARE(shown->Left(), place.x());
+    if (place.y() >= 0)
+        QCOMPARE(shown->Top(), place.y());
+    QVERIFY(!app_->menuHandlers().run(item));
+}
+
+void StartupTest::maintenanceKeepsItsLeftEdge()
+{
+    app_ = startLexorino();
+    Maintenance& maintenance = Maintenance::instance();
+    maintenance.setLeft(123);
+    maintenance.setTop(2200);
+    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    QCOMPARE(maintenance.Top(), 70);
+    QCOMPARE(maintenance.Left(), 123);
+    QVERIFY(maintenance.isVisible());
+}
+
+void StartupTest::soundCommands_data()
+{
+    QTest::addColumn<QByteArray>("preferences");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("soundOn");
+    QTest::newRow("on, choose On") << QByteArray("True\n") << u"SoundOn"_s << true;
+    QTest::newRow("on, choose Off") << QByteArray("True\n") << u"SoundOff"_s << false;
+    QTest::newRow("off, choose On") << QByteArray("False\n") << u"SoundOn"_s << true;
+    QTest::newRow("off, choose Off") << QByteArray("False\n") << u"SoundOff"_s << false;
+}
+
+void StartupTest::soundCommands()
+{
+    QFETCH(QByteArray, preferences);
+    QFETCH(QString, chosen);
+    QFETCH(bool, soundOn);
+    fixture_.writePreferencesFile(u"lexorino.plist"_s, preferences);
+    app_ = startLexorino();
+
+    app_->defaultMenuBar().Child(chosen)->action()->trigger();
+    QCOMPARE(Module1::SoundFlag, soundOn);
+    QCOMPARE(Module1::SoundOn()->Checked(), soundOn);
+    QCOMPARE(Module1::SoundOff()->Checked(), !soundOn);
+    // The menu changes the run, not the file.
+    QCOMPARE(fixture_.readPreferencesFile(u"lexorino.plist"_s), preferences);
+}
+
+void StartupTest::soundsLoadOnceAndPlayWhenAsked()
+{
+    app_ = startLexorino();
+    Sound* laser = Module1::Laser();
+    QVERIFY(laser);
+    QCOMPARE(Module1::Laser(), laser);
+    QVERIFY(Module1::OK3());
+    QVERIFY(Module1::Applause());
+    QVERIFY(Module1::OK3() != laser);
+    Module1::OK3()->Play();
+    Module1::Applause()->Play();
+    QCOMPARE(TestSeams::playedSounds(), (QStringList{u"OK3.wav"_s, u"Applause.wav"_s}));
+    QVERIFY(!OpenAsSound(SpecialFolder::Resources().Child(u"Missing.wav"_s)));
+}
+
+void StartupTest::closingTheMainWindowQuits()
+{
+    app_ = startLexorino();
+    GameScores::instance();
+    Window1::instance().windowHandle()->close();
+    QVERIFY(app_->isQuitting());
+    QVERIFY(!Window::existingInstance<Window1>());
+    QVERIFY(!Window::existingInstance<GameScores>());
+}
+
+void StartupTest::systemEndIsANormalQuit()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_CONFIG_HOME"_s, fixture_.preferencesFolder());
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    program.setProcessEnvironment(environment);
+    program.start(qEnvironmentVariable("LEXORINO_BINARY"), {});
+    QVERIFY(program.waitForStarted());
+    // Start-up writes the file when it is missing; remove it so that only the quit can bring it back.
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture_.readPreferencesFile(u"lexorino.plist"_s).isEmpty(), 20000);
+    QVERIFY(QFile::remove(fixture_.preferencesFile(u"lexorino.plist"_s)));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(fixture_.readPreferencesFile(u"lexorino.plist"_s), QByteArray("True\n"));
+}

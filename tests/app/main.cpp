@@ -1,0 +1,10 @@
+// The application shell's tests: start-up, menus and the preferences file.
+#include "tests/app/MenuBarsTest.h"
+#include "tests/app/PreferencesTest.h"
+#include "tests/app/StartupTest.h"
+#include "tests/support/TestMain.h"
+
+int main(int argc, char* argv[])
+{
+    return runTests<StartupTest, MenuBarsTest, PreferencesTest>(argc, argv);
+}

@@ -1,0 +1,133 @@
+// Folder items, the text streams and the atomic replacement of files.
+#include "tests/framework/FilesTest.h"
+
+#include "framework/Files.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList linesOf(TextInputStream& stream)
+{
+    QStringList lines;
+    for (QString line = stream.ReadLine(); !line.isEmpty(); line = stream.ReadLine())
+        lines.append(line);
+    return lines;
+}
+
+// Limits the size of any file this process writes, so that a write past it fails for real.
+class FileSizeLimit final
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+void FilesTest::preferencesFolderIsMadeWhereConfigured()
+{
+    const QString nested = fixture_.preferencesFolder() + u"/not/yet"_s;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(nested));
+    const FolderItem folder = SpecialFolder::Preferences();
+    QCOMPARE(folder.path(), nested);
+    QVERIFY(QDir(nested).exists());
+    QCOMPARE(folder.Child(u"lexorino.plist"_s).path(), nested + u"/lexorino.plist"_s);
+}
+
+void FilesTest::readLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList two{u"cat\tgato"_s, u"dog\tperro"_s};
+    QTest::newRow("LF") << QByteArray("cat\tgato\ndog\tperro\n") << two;
+    QTest::newRow("CR LF") << QByteArray("cat\tgato\r\ndog\tperro\r\n") << two;
+    QTest::newRow("CR") << QByteArray("cat\tgato\rdog\tperro\r") << two;
+    QTest::newRow("no final line end") << QByteArray("cat\tgato\ndog\tperro") << two;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "cat\tgato\ndog\tperro\n") << two;
+    QTest::newRow("stops at an empty line") << QByteArray("cat\tgato\n\ndog\tperro\n") << QStringList{u"cat\tgato"_s};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("UTF-8 text") << QByteArray("¿qué?\t¡sí!\n") << QStringList{u"¿qué?\t¡sí!"_s};
+}
+
+void FilesTest::readLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    fixture_.writePreferencesFile(u"lines.txt"_s, bytes);
+    const auto stream = SpecialFolder::Preferences().Child(u"lines.txt"_s).OpenAsTextFile();
+    QVERIFY(stream);
+    QCOMPARE(linesOf(*stream), lines);
+}
+
+void FilesTest::saveReplacesTheWholeFile()
+{
+    fixture_.writePreferencesFile(u"words.txt"_s, QByteArray("a much longer old content\nthat must go\n"));
+    const auto stream = SpecialFolder::Preferences().Child(u"words.txt"_s).CreateTextFile();
+    stream->WriteLine(u"ñandú\tostrich"_s);
+    stream->WriteLine(u""_s);
+    QCOMPARE(stream->Close(), std::nullopt);
+    QCOMPARE(fixture_.readPreferencesFile(u"words.txt"_s), QByteArray("ñandú\tostrich\n\n"));
+    QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::Files), QStringList{u"words.txt"_s});
+}
+
+void FilesTest::failedWriteKeepsTheOldFile()
+{
+    const QByteArray old("old\tviejo\n");
+    fixture_.writePreferencesFile(u"words.txt"_s, old);
+    std::optional<QString> failure;
+    {
+        const FileSizeLimit limit(4096);
+        const auto stream = SpecialFolder::Preferences().Child(u"words.txt"_s).CreateTextFile();
+        for (int i = 0; i < 2000; ++i)
+            stream->WriteLine(u"a line that will not fit\tuna línea"_s);
+        failure = stream->Close();
+    }
+    QVERIFY(failure.has_value());
+    QVERIFY(!failure->isEmpty());
+    QCOMPARE(fixture_.readPreferencesFile(u"words.txt"_s), old);
+    QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::Files), QStringList{u"words.txt"_s});
+}
+
+void FilesTest::uncreatableFileReportsWhy()
+{
+    fixture_.writePreferencesFile(u"plain-file"_s, QByteArray("x"));
+    const FolderItem impossible(fixture_.preferencesFile(u"plain-file/words.txt"_s));
+    const auto stream = impossible.CreateTextFile();
+    stream->WriteLine(u"lost"_s);
+    const std::optional<QString> failure = stream->Close();
+    QVERIFY(failure.has_value());
+    QVERIFY(!failure->isEmpty());
+    QVERIFY(!impossible.Exists());
+    QVERIFY(!impossible.OpenAsTextFile());
+}
+
+void FilesTest::streamDroppedWithoutCloseKeepsTheOldFile()
+{
+    fixture_.writePreferencesFile(u"words.txt"_s, QByteArray("old\n"));
+    SpecialFolder::Preferences().Child(u"words.txt"_s).CreateTextFile()->WriteLine(u"new"_s);
+    QCOMPARE(fixture_.readPreferencesFile(u"words.txt"_s), QByteArray("old\n"));
+}

@@ -1,0 +1,26 @@
+// Folder items, the text streams and the atomic replacement of files.
+#pragma once
+
+#include "tests/support/Fixture.h"
+
+#include <QObject>
+
+class FilesTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fixture_.init(); }
+    void cleanup() { fixture_.cleanup(); }
+
+    void preferencesFolderIsMadeWhereConfigured();
+    void readLine_data();
+    void readLine();
+    void saveReplacesTheWholeFile();
+    void failedWriteKeepsTheOldFile();
+    void uncreatableFileReportsWhy();
+    void streamDroppedWithoutCloseKeepsTheOldFile();
+
+private:
+    Fixture fixture_;
+};

@@ -1,0 +1,110 @@
+// The list control: its rows, in-place editing, clicks and the stable sort.
+#include "tests/framework/ListboxTest.h"
+
+#include "framework/Listbox.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Listbox* makeList(QWidget* parent)
+{
+    return new Listbox(parent, u"Words"_s, Place{0, 0, 300, 200}, {50, 50}, Style{});
+}
+
+void addRows(Listbox& list, const QList<QStringList>& rows)
+{
+    for (const QStringList& row : rows) {
+        list.AddRow(row[0]);
+        list.setCell(list.LastIndex(), 1, row[1]);
+    }
+}
+
+QList<QStringList> rowsOf(const Listbox& list)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < list.ListCount(); ++row)
+        rows.append({list.Cell(row, 0), list.Cell(row, 1)});
+    return rows;
+}
+
+} // namespace
+
+void ListboxTest::rowsChangeThroughTheModelCorrectly()
+{
+    QWidget parent;
+    Listbox* list = makeList(&parent);
+    QAbstractItemModelTester tester(&list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(list->LastIndex(), -1);
+    addRows(*list, {{u"cat"_s, u"gato"_s}, {u"dog"_s, u""_s}, {u"house"_s, u"casa"_s}});
+    QCOMPARE(list->ListCount(), 3);
+    QCOMPARE(list->LastIndex(), 2);
+    QCOMPARE(list->Cell(1, 1), QString());
+
+    list->setListIndex(1);
+    QCOMPARE(list->ListIndex(), 1);
+    list->RemoveRow(1);
+    QCOMPARE(rowsOf(*list), (QList<QStringList>{{u"cat"_s, u"gato"_s}, {u"house"_s, u"casa"_s}}));
+    list->setListIndex(-1);
+    QCOMPARE(list->ListIndex(), -1);
+
+    list->DeleteAllRows();
+    QCOMPARE(list->ListCount(), 0);
+    QCOMPARE(list->LastIndex(), -1);
+}
+
+void ListboxTest::sortIsStableAndIgnoresCaseAndAccents()
+{
+    QWidget parent;
+    Listbox* list = makeList(&parent);
+    QAbstractItemModelTester tester(&list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    addRows(*list, {{u"ñu"_s, u"1"_s}, {u"Árbol"_s, u"2"_s}, {u"nube"_s, u"3"_s}, {u"arbol"_s, u"4"_s},
+                    {u"Zorro"_s, u"5"_s}, {u"abeja"_s, u"6"_s}});
+    list->setSortedColumn(0);
+    list->setColumnSortDirection(0, Listbox::Ascending);
+    list->Sort();
+    QCOMPARE(rowsOf(*list), (QList<QStringList>{{u"abeja"_s, u"6"_s}, {u"Árbol"_s, u"2"_s}, {u"arbol"_s, u"4"_s},
+                                                 {u"nube"_s, u"3"_s}, {u"ñu"_s, u"1"_s}, {u"Zorro"_s, u"5"_s}}));
+
+    list->setSortedColumn(1);
+    list->setColumnSortDirection(1, Listbox::Descending);
+    list->Sort();
+    QCOMPARE(list->Cell(0, 1), u"6"_s);
+    QCOMPARE(list->Cell(5, 1), u"1"_s);
+}
+
+void ListboxTest::editableColumnReportsEachChange()
+{
+    QWidget parent;
+    Listbox* list = makeList(&parent);
+    addRows(*list, {{u"Ana"_s, u"40"_s}});
+    list->setColumnType(0, Listbox::Editable);
+    QVERIFY(list->model().flags(list->model().index(0, 0)).testFlag(Qt::ItemIsEditable));
+    QVERIFY(!list->model().flags(list->model().index(0, 1)).testFlag(Qt::ItemIsEditable));
+
+    QSignalSpy changes(list, &Listbox::cellTextChange);
+    QVERIFY(list->model().setData(list->model().index(0, 0), u"Anita"_s, Qt::EditRole));
+    QVERIFY(list->model().setData(list->model().index(0, 0), u"Anita"_s, Qt::EditRole));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.first(), (QVariantList{0, 0}));
+    QCOMPARE(list->Cell(0, 0), u"Anita"_s);
+}
+
+void ListboxTest::clickReportsTheCell()
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    Listbox* list = makeList(&parent);
+    addRows(*list, {{u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}});
+    parent.show();
+    QSignalSpy clicks(list, &Listbox::cellClick);
+    const QRect cell = list->visualRect(list->model().index(1, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.first(), (QVariantList{1, 1}));
+    QCOMPARE(list->ListIndex(), 1);
+}

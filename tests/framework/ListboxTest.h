@@ -1,0 +1,15 @@
+// The list control: its rows, in-place editing, clicks and the stable sort.
+#pragma once
+
+#include <QObject>
+
+class ListboxTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowsChangeThroughTheModelCorrectly();
+    void sortIsStableAndIgnoresCaseAndAccents();
+    void editableColumnReportsEachChange();
+    void clickReportsTheCell();
+};

@@ -1,0 +1,133 @@
+// Menus: shared items and check marks, and the order in which handlers serve an item.
+#include "tests/framework/MenuTest.h"
+
+#include "tests/framework/ProbeWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAction* actionInBar(QMainWindow& window, const QString& menuText, const QString& itemText)
+{
+    for (QAction* menuAction : window.menuBar()->actions()) {
+        if (menuAction->text() != menuText)
+            continue;
+        for (QAction* action : menuAction->menu()->actions()) {
+            if (action->text() == itemText)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void MenuTest::init()
+{
+    fixture_.init();
+    app_ = std::make_unique<ProbeApplication>();
+}
+
+void MenuTest::cleanup()
+{
+    app_.reset();
+    fixture_.cleanup();
+}
+
+void MenuTest::everyWindowShowsTheSharedItems()
+{
+    ProbeWindow& probe = ProbeWindow::instance();
+    HiddenWindow& hidden = HiddenWindow::instance();
+    QCOMPARE(&probe.windowMenuBar(), &app_->defaultMenuBar());
+    QCOMPARE(&hidden.windowMenuBar(), &app_->defaultMenuBar());
+    QAction* inProbe = actionInBar(probe, u"&File"_s, u"Print Help"_s);
+    QVERIFY(inProbe);
+    QCOMPARE(actionInBar(hidden, u"&File"_s, u"Print Help"_s), inProbe);
+    QCOMPARE(inProbe->shortcut(), QKeySequence(QKeySequence::Print));
+}
+
+void MenuTest::checkMarkIsSharedByEveryBar()
+{
+    ProbeWindow& probe = ProbeWindow::instance();
+    HiddenWindow& hidden = HiddenWindow::instance();
+    MenuItem* on = app_->defaultMenuBar().Child(u"SoundOn"_s);
+    QVERIFY(!on->Checked());
+    QVERIFY(!on->action()->isCheckable());
+
+    on->setChecked(true);
+    QVERIFY(actionInBar(probe, u"Sound"_s, u"On"_s)->isChecked());
+    QVERIFY(actionInBar(hidden, u"Sound"_s, u"On"_s)->isChecked());
+    actionInBar(hidden, u"Sound"_s, u"On"_s)->setChecked(false);
+    QVERIFY(!on->Checked());
+}
+
+void MenuTest::dispatchOrder_data()
+{
+    QTest::addColumn<bool>("windowHandles");
+    QTest::addColumn<bool>("windowResult");
+    QTest::addColumn<bool>("applicationHandles");
+    QTest::addColumn<bool>("activeIsProbe");
+    QTest::addColumn<QStringList>("ran");
+    QTest::newRow("window handles it") << true << true << true << true << QStringList{u"window"_s};
+    QTest::newRow("window passes it on") << true << false << true << true << QStringList{u"window"_s, u"app"_s};
+    QTest::newRow("window has no handler") << false << false << true << true << QStringList{u"app"_s};
+    QTest::newRow("another window is active") << true << true << true << false << QStringList{u"app"_s};
+    QTest::newRow("nobody serves it") << true << true << false << false << QStringList{};
+}
+
+void MenuTest::dispatchOrder()
+{
+    QFETCH(bool, windowHandles);
+    QFETCH(bool, windowResult);
+    QFETCH(bool, applicationHandles);
+    QFETCH(bool, activeIsProbe);
+    QFETCH(QStringList, ran);
+
+    QStringList log;
+    ProbeWindow& probe = ProbeWindow::instance();
+    HiddenWindow& other = HiddenWindow::instance();
+    if (windowHandles)
+        probe.addMenuHandler(u"FilePrintHelp"_s, [&] {
+            log.append(u"window"_s);
+            return windowResult;
+        });
+    if (applicationHandles)
+        app_->addMenuHandler(u"FilePrintHelp"_s, [&] {
+            log.append(u"app"_s);
+            return false;
+        });
+    if (activeIsProbe)
+        activate(&probe);
+    else
+        activate(&other);
+    app_->defaultMenuBar().Child(u"FilePrintHelp"_s)->action()->trigger();
+    QCOMPARE(log, ran);
+    QVERIFY(!app_->isQuitting());
+}
+
+void MenuTest::quitItemQuits()
+{
+    ProbeWindow& probe = ProbeWindow::instance();
+    activate(&probe);
+    QPointer<ProbeWindow> guard(&probe);
+    app_->defaultMenuBar().Child(u"FileQuit"_s)->action()->trigger();
+    QVERIFY(app_->isQuitting());
+    QCOMPARE(guard->closes, 1);
+}
+
+void MenuTest::editItemsActOnTheFocusedText()
+{
+    ProbeWindow& probe = ProbeWindow::instance();
+    activate(&probe);
+    probe.Field->setText(u"gato"_s);
+    probe.Field->setFocus();
+    app_->defaultMenuBar().Child(u"EditSelectAll"_s)->action()->trigger();
+    QCOMPARE(probe.Field->selectedText(), u"gato"_s);
+    app_->defaultMenuBar().Child(u"EditCut"_s)->action()->trigger();
+    QCOMPARE(probe.Field->text(), QString());
+}

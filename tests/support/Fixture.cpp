@@ -1,0 +1,54 @@
+// A fresh start for each test: an empty preferences folder, the seams on, no windows left over.
+#include "tests/support/Fixture.h"
+
+#include "app/Module1.h"
+#include "framework/TestSeams.h"
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+void Fixture::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->path()));
+    TestSeams::enable();
+    Module1::initialize();
+}
+
+void Fixture::cleanup()
+{
+    Window::destroyAll();
+    QCOMPARE(TestSeams::unscriptedDialogs(), QStringList{});
+    folder_.reset();
+}
+
+QString Fixture::preferencesFile(const QString& name) const
+{
+    return QDir(folder_->path()).filePath(name);
+}
+
+void Fixture::writePreferencesFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(preferencesFile(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Fixture::readPreferencesFile(const QString& name) const
+{
+    QFile file(preferencesFile(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void activate(QWidget* window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QApplication::activeWindow() == window);
+}
