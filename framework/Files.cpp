@@ -40,6 +40,11 @@ FolderItem Preferences()
     return FolderItem(path);
 }
 
+FolderItem Resources()
+{
+    return FolderItem(QStringLiteral(":/"));
+}
+
 } // namespace SpecialFolder
 
 TextInputStream::TextInputStream(const QByteArray& bytes) : text_(QString::fromUtf8(bytes))

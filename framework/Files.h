@@ -31,6 +31,8 @@ private:
 namespace SpecialFolder {
 // The user's preferences folder, made if it does not exist yet.
 FolderItem Preferences();
+// The folder of the files compiled into the program.
+FolderItem Resources();
 } // namespace SpecialFolder
 
 // Reads UTF-8 text line by line. Lines may end in LF, CR LF or CR; a leading byte-order mark is

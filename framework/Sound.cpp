@@ -30,12 +30,3 @@ Sound* OpenAsSound(const FolderItem& file)
         return nullptr;
     return new Sound(file, QCoreApplication::instance());
 }
-
-namespace SpecialFolder {
-
-FolderItem Resources()
-{
-    return FolderItem(u":/"_s);
-}
-
-} // namespace SpecialFolder

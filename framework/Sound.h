@@ -24,8 +24,3 @@ private:
 
 // The sound in a file, living as long as the application; nullptr when there is no such file.
 Sound* OpenAsSound(const FolderItem& file);
-
-namespace SpecialFolder {
-// The folder of the files compiled into the program.
-FolderItem Resources();
-} // namespace SpecialFolder

@@ -1,0 +1,28 @@
+// The built-in default word list's data: size, form, characters, order and fixed rows.
+#pragma once
+
+#include "wordlist/DefaultWordList.h"
+
+#include <QObject>
+
+class DefaultWordListTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void storedAsOneRowALine();
+    void everyCellIsFilled();
+    void onlyTheListsCharacters();
+    void sortedByEnglish();
+    void fixedRows_data();
+    void fixedRows();
+    void firstAndLastRows();
+    void namedDuplicates();
+    void lengthLimits();
+    void aboutOneEntryInSixIsAPhrase();
+
+private:
+    QList<WordPair> pairs_;
+};

@@ -1,0 +1,16 @@
+// The built-in default word list: 1840 English–Spanish pairs compiled into the program.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct WordPair
+{
+    QString english;
+    QString spanish;
+
+    friend bool operator==(const WordPair&, const WordPair&) = default;
+};
+
+// The pairs in their stored order: alphabetical by English, ignoring letter case and accents.
+QList<WordPair> defaultWordList();
