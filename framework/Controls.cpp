@@ -1,7 +1,6 @@
 // The controls a window declares in its table: each is the Qt widget itself, named as in the table.
 #include "framework/Controls.h"
 
-
 void applyTable(QWidget* control, const QString& name, const Place& place, const Style& style)
 {
     control->setObjectName(name);
@@ -41,16 +40,14 @@ void PushButton::Push()
     click();
 }
 
-TextField::TextField(QWidget* parent, const QString& name, const Place& place, const QString& text,
-                     const Style& style)
+TextField::TextField(QWidget* parent, const QString& name, const Place& place, const QString& text, const Style& style)
     : QLineEdit(text, parent)
 {
     applyTable(this, name, place, style);
     setAlignment(style.align | Qt::AlignVCenter);
 }
 
-TextArea::TextArea(QWidget* parent, const QString& name, const Place& place, const QString& text,
-                   const Style& style)
+TextArea::TextArea(QWidget* parent, const QString& name, const Place& place, const QString& text, const Style& style)
     : QPlainTextEdit(text, parent)
 {
     applyTable(this, name, place, style);
@@ -58,8 +55,7 @@ TextArea::TextArea(QWidget* parent, const QString& name, const Place& place, con
     setTabChangesFocus(true);
 }
 
-ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place, const Style& style)
-    : QComboBox(parent)
+ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place, const Style& style) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -67,8 +63,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place, con
     applyTable(this, name, place, style);
 }
 
-ProgressBar::ProgressBar(QWidget* parent, const QString& name, const Place& place, int maximum)
-    : QProgressBar(parent)
+ProgressBar::ProgressBar(QWidget* parent, const QString& name, const Place& place, int maximum) : QProgressBar(parent)
 {
     applyTable(this, name, place, Style{});
     setRange(0, maximum);

@@ -45,8 +45,7 @@ class PushButton final : public QPushButton
     Q_OBJECT
 
 public:
-    PushButton(QWidget* parent, const QString& name, const Place& place, const QString& caption,
-               const Style& style);
+    PushButton(QWidget* parent, const QString& name, const Place& place, const QString& caption, const Style& style);
 
     // Runs the button's action as if it were clicked; a disabled button does nothing.
     void Push();

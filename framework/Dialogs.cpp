@@ -67,9 +67,8 @@ MessageDialog::Pressed MessageDialog::ShowModal() const
     box.setTextFormat(Qt::PlainText);
     QPushButton* action = box.addButton(ActionButton.Caption, QMessageBox::AcceptRole);
     QPushButton* cancel = CancelButton.Visible ? box.addButton(CancelButton.Caption, QMessageBox::RejectRole) : nullptr;
-    QPushButton* alternate = AlternateActionButton.Visible
-                                 ? box.addButton(AlternateActionButton.Caption, QMessageBox::ActionRole)
-                                 : nullptr;
+    QPushButton* alternate =
+        AlternateActionButton.Visible ? box.addButton(AlternateActionButton.Caption, QMessageBox::ActionRole) : nullptr;
     box.setDefaultButton(action);
     box.exec();
     if (cancel && box.clickedButton() == cancel)

@@ -11,8 +11,7 @@
 ListModel::ListModel(QObject* parent, int columns)
     : QAbstractTableModel(parent), columns_(columns), editable_(columns, false),
       alignments_(columns, Qt::AlignLeft | Qt::AlignVCenter)
-{
-}
+{}
 
 int ListModel::rowCount(const QModelIndex& parent) const
 {
@@ -139,8 +138,7 @@ void ListModel::sortBy(int column, Qt::SortOrder order)
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-Listbox::Listbox(QWidget* parent, const QString& name, const Place& place, const QList<int>& widths,
-                 const Style& style)
+Listbox::Listbox(QWidget* parent, const QString& name, const Place& place, const QList<int>& widths, const Style& style)
     : QTableView(parent), model_(new ListModel(this, int(widths.size()))), widths_(widths),
       directions_(widths.size(), Ascending)
 {

@@ -8,8 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-MenuItem::MenuItem(QObject* parent, const QString& name, const QString& text, const QString& shortcut,
-                   QAction* action)
+MenuItem::MenuItem(QObject* parent, const QString& name, const QString& text, const QString& shortcut, QAction* action)
     : QObject(parent), text_(text), shortcut_(shortcut), action_(action)
 {
     setObjectName(name);

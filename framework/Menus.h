@@ -30,8 +30,7 @@ public:
     const QList<MenuItem*>& children() const { return children_; }
     MenuItem* Child(const QString& name) const;
 
-    MenuItem& addItem(const QString& name, const QString& text, const QString& shortcut = {},
-                      Role role = Role::Plain);
+    MenuItem& addItem(const QString& name, const QString& text, const QString& shortcut = {}, Role role = Role::Plain);
     void addSeparator(const QString& name);
 
     QAction* action() const { return action_; }

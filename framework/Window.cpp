@@ -46,10 +46,8 @@ Qt::WindowFlags flagsFor(const WindowSpec& spec)
 } // namespace
 
 Window::Window(const WindowSpec& spec)
-    : QMainWindow(nullptr, flagsFor(spec)),
-      content_(new QWidget(this)),
-      menuBar_(spec.menuBar ? spec.menuBar : &Application::instance().defaultMenuBar()),
-      closeBox_(spec.closeBox),
+    : QMainWindow(nullptr, flagsFor(spec)), content_(new QWidget(this)),
+      menuBar_(spec.menuBar ? spec.menuBar : &Application::instance().defaultMenuBar()), closeBox_(spec.closeBox),
       visibleWhenCreated_(spec.visible)
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 Window1::Window1()
     : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true})
-{
-}
+{}
 
 void Window1::Event_Open()
 {

@@ -5,5 +5,4 @@ using namespace Qt::StringLiterals;
 
 Maintenance::Maintenance()
     : Window({.title = u"Lexorino Maintenance"_s, .width = 586, .height = 445, .closeBox = false, .visible = false})
-{
-}
+{}

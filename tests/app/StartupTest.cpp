@@ -34,8 +34,8 @@ void StartupTest::startsInOrder()
     QCOMPARE(Module1::DescriptionArray.size(), 5001);
     QCOMPARE(Module1::NumberArray.size(), 5001);
     QCOMPARE(app_->menuHandlers().names(),
-             (QStringList{u"HelpShow"_s, u"MaintenanceShow"_s, u"CheckForUpdateCheckNow"_s, u"SoundOn"_s,
-                          u"SoundOff"_s, u"ScoresShowScores"_s, u"LexorinoHelpAbout"_s}));
+             (QStringList{u"HelpShow"_s, u"MaintenanceShow"_s, u"CheckForUpdateCheckNow"_s, u"SoundOn"_s, u"SoundOff"_s,
+                          u"ScoresShowScores"_s, u"LexorinoHelpAbout"_s}));
 
     Window1* main = Window::existingInstance<Window1>();
     QVERIFY(main);

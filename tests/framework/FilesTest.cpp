@@ -67,7 +67,9 @@ void FilesTest::readLine_data()
     QTest::newRow("CR LF") << QByteArray("cat\tgato\r\ndog\tperro\r\n") << two;
     QTest::newRow("CR") << QByteArray("cat\tgato\rdog\tperro\r") << two;
     QTest::newRow("no final line end") << QByteArray("cat\tgato\ndog\tperro") << two;
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "cat\tgato\ndog\tperro\n") << two;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "cat\tgato\ndog\tperro\n")
+                                     << two;
     QTest::newRow("stops at an empty line") << QByteArray("cat\tgato\n\ndog\tperro\n") << QStringList{u"cat\tgato"_s};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("UTF-8 text") << QByteArray("¿qué?\t¡sí!\n") << QStringList{u"¿qué?\t¡sí!"_s};

@@ -62,13 +62,21 @@ void ListboxTest::sortIsStableAndIgnoresCaseAndAccents()
     QWidget parent;
     Listbox* list = makeList(&parent);
     QAbstractItemModelTester tester(&list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    addRows(*list, {{u"ñu"_s, u"1"_s}, {u"Árbol"_s, u"2"_s}, {u"nube"_s, u"3"_s}, {u"arbol"_s, u"4"_s},
-                    {u"Zorro"_s, u"5"_s}, {u"abeja"_s, u"6"_s}});
+    addRows(*list, {{u"ñu"_s, u"1"_s},
+                    {u"Árbol"_s, u"2"_s},
+                    {u"nube"_s, u"3"_s},
+                    {u"arbol"_s, u"4"_s},
+                    {u"Zorro"_s, u"5"_s},
+                    {u"abeja"_s, u"6"_s}});
     list->setSortedColumn(0);
     list->setColumnSortDirection(0, Listbox::Ascending);
     list->Sort();
-    QCOMPARE(rowsOf(*list), (QList<QStringList>{{u"abeja"_s, u"6"_s}, {u"Árbol"_s, u"2"_s}, {u"arbol"_s, u"4"_s},
-                                                 {u"nube"_s, u"3"_s}, {u"ñu"_s, u"1"_s}, {u"Zorro"_s, u"5"_s}}));
+    QCOMPARE(rowsOf(*list), (QList<QStringList>{{u"abeja"_s, u"6"_s},
+                                                {u"Árbol"_s, u"2"_s},
+                                                {u"arbol"_s, u"4"_s},
+                                                {u"nube"_s, u"3"_s},
+                                                {u"ñu"_s, u"1"_s},
+                                                {u"Zorro"_s, u"5"_s}}));
 
     list->setSortedColumn(1);
     list->setColumnSortDirection(1, Listbox::Descending);

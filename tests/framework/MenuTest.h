@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-
 class MenuTest final : public QObject
 {
     Q_OBJECT

@@ -31,5 +31,4 @@ ProbeWindow::ProbeWindow() : Window({.title = u"Probe"_s, .width = 300, .height 
 
 HiddenWindow::HiddenWindow()
     : Window({.title = u"Hidden"_s, .width = 200, .height = 100, .closeBox = false, .visible = false})
-{
-}
+{}

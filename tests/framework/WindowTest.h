@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-
 class WindowTest final : public QObject
 {
     Q_OBJECT

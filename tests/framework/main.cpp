@@ -1,12 +1,14 @@
 // The framework's tests.
+#include "tests/framework/ControlsTest.h"
 #include "tests/framework/FilesTest.h"
 #include "tests/framework/ListboxTest.h"
 #include "tests/framework/MenuTest.h"
+#include "tests/framework/ServicesTest.h"
 #include "tests/framework/TextTest.h"
 #include "tests/framework/WindowTest.h"
 #include "tests/support/TestMain.h"
 
 int main(int argc, char* argv[])
 {
-    return runTests<TextTest, FilesTest, WindowTest, MenuTest, ListboxTest>(argc, argv);
+    return runTests<TextTest, ControlsTest, FilesTest, WindowTest, MenuTest, ListboxTest, ServicesTest>(argc, argv);
 }

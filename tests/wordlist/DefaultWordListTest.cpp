@@ -130,7 +130,7 @@ void DefaultWordListTest::lengthLimits()
 
 void DefaultWordListTest::aboutOneEntryInSixIsAPhrase()
 {
-    const auto phrases = std::count_if(pairs_.cbegin(), pairs_.cend(),
-                                       [](const WordPair& pair) { return pair.english.contains(u' '); });
+    const auto phrases =
+        std::count_if(pairs_.cbegin(), pairs_.cend(), [](const WordPair& pair) { return pair.english.contains(u' '); });
     QVERIFY2(phrases * 8 > pairs_.size() && phrases * 4 < pairs_.size(), qPrintable(QString::number(phrases)));
 }
