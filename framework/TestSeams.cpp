@@ -13,6 +13,10 @@ struct State
     bool enabled = false;
     QQueue<int> messageAnswers;
     QStringList shownMessages;
+    QQueue<QString> fileAnswers;
+    QQueue<bool> printAnswers;
+    QString pdfPath;
+    QUrl httpServer;
     QStringList unscripted;
     QList<QUrl> urls;
     QStringList sounds;
@@ -49,6 +53,26 @@ void answerNextMessage(int result)
 QStringList shownMessages()
 {
     return state().shownMessages;
+}
+
+void answerNextFileDialog(const QString& path)
+{
+    state().fileAnswers.enqueue(path);
+}
+
+void answerNextPrintDialog(bool print)
+{
+    state().printAnswers.enqueue(print);
+}
+
+void printToPdf(const QString& path)
+{
+    state().pdfPath = path;
+}
+
+void redirectHttp(const QUrl& server)
+{
+    state().httpServer = server;
 }
 
 QStringList unscriptedDialogs()
@@ -99,6 +123,47 @@ std::optional<int> messageAnswer(const QString& text, int defaultAnswer)
         return defaultAnswer;
     }
     return s.messageAnswers.dequeue();
+}
+
+std::optional<QString> fileDialogAnswer(const QString& title)
+{
+    State& s = state();
+    if (!s.enabled)
+        return std::nullopt;
+    if (s.fileAnswers.isEmpty()) {
+        s.unscripted.append(title);
+        return QString();
+    }
+    return s.fileAnswers.dequeue();
+}
+
+std::optional<bool> printDialogAnswer()
+{
+    State& s = state();
+    if (!s.enabled)
+        return std::nullopt;
+    if (s.printAnswers.isEmpty()) {
+        s.unscripted.append(QStringLiteral("print dialog"));
+        return false;
+    }
+    return s.printAnswers.dequeue();
+}
+
+QString pdfPath()
+{
+    return state().pdfPath;
+}
+
+QUrl httpAddress(const QUrl& url)
+{
+    const State& s = state();
+    if (!s.enabled || s.httpServer.isEmpty())
+        return url;
+    QUrl redirected = url;
+    redirected.setScheme(s.httpServer.scheme());
+    redirected.setHost(s.httpServer.host());
+    redirected.setPort(s.httpServer.port());
+    return redirected;
 }
 
 bool urlShown(const QUrl& url)

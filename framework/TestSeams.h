@@ -20,7 +20,16 @@ bool enabled();
 // A message box with no scripted answer is recorded as unscripted and gets its default answer.
 void answerNextMessage(int result);
 QStringList shownMessages();
+// Open and save dialogs are answered with a path; an empty path cancels.
+void answerNextFileDialog(const QString& path);
+// Print dialogs: true prints, false cancels. Printing goes to a PDF file (see printToPdf).
+void answerNextPrintDialog(bool print);
+void printToPdf(const QString& path);
+// Every dialog that showed with no scripted answer, by its text or title.
 QStringList unscriptedDialogs();
+
+// HTTP requests go to this address's scheme, host and port instead (a local test server).
+void redirectHttp(const QUrl& server);
 
 // What the program handed to the system, played or sounded.
 QList<QUrl> shownUrls();
@@ -37,6 +46,13 @@ bool fireTimer(Timer& timer);
 namespace hooks {
 // The scripted answer to a message box showing text; nullopt when the seams are off.
 std::optional<int> messageAnswer(const QString& text, int defaultAnswer);
+// The scripted path for an open or save dialog with that title; nullopt when the seams are off.
+std::optional<QString> fileDialogAnswer(const QString& title);
+// Whether to print, and the PDF file to print to; nullopt when the seams are off.
+std::optional<bool> printDialogAnswer();
+QString pdfPath();
+// The address a request for url goes to.
+QUrl httpAddress(const QUrl& url);
 // True when the seams took the request, so the real service must not run.
 bool urlShown(const QUrl& url);
 bool soundPlayed(const QString& name);
