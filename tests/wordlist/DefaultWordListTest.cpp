@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -130,7 +131,10 @@ void DefaultWordListTest::lengthLimits()
 
 void DefaultWordListTest::aboutOneEntryInSixIsAPhrase()
 {
-    const auto phrases =
-        std::count_if(pairs_.cbegin(), pairs_.cend(), [](const WordPair& pair) { return pair.english.contains(u' '); });
-    QVERIFY2(phrases * 8 > pairs_.size() && phrases * 4 < pairs_.size(), qPrintable(QString::number(phrases)));
+    // An explanation in parentheses, as in "brown (hair, eyes)", does not make a phrase.
+    static const QRegularExpression explanation(u"\\s*\\([^)]*\\)"_s);
+    const auto phrases = std::count_if(pairs_.cbegin(), pairs_.cend(), [](const WordPair& pair) {
+        return QString(pair.english).remove(explanation).trimmed().contains(u' ');
+    });
+    QVERIFY2(phrases * 8 > pairs_.size() && phrases * 5 < pairs_.size(), qPrintable(QString::number(phrases)));
 }
