@@ -29,6 +29,15 @@ void App::launch()
     start<Window1>();
 }
 
+// Reads the word list before the first test can start, without the player seeing the window.
+void App::Event_Open()
+{
+    Maintenance& maintenance = Maintenance::instance();
+    maintenance.setTop(2200);
+    maintenance.Show();
+    maintenance.Hide();
+}
+
 bool App::_HelpShow_Action()
 {
     Help& help = Help::instance();

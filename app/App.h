@@ -14,6 +14,9 @@ public:
     // Brings the program up: the main window, then the application's Open event.
     void launch();
 
+protected:
+    void Event_Open() override;
+
 private:
     bool _HelpShow_Action();
     bool _MaintenanceShow_Action();

@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 std::unique_ptr<App> startLexorino()
 {
     QApplication::setApplicationName(u"Lexorino"_s);
-    QApplication::setApplicationDisplayName(u"Lexorino"_s);
     Module1::initialize();
     auto app = std::make_unique<App>();
     app->launch();

@@ -18,6 +18,15 @@ void applyTable(QWidget* control, const QString& name, const Place& place, const
     control->setVisible(style.visible);
 }
 
+QValidator::State OneLineValidator::validate(QString& input, int&) const
+{
+    for (QChar& c : input) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return Acceptable;
+}
+
 Label::Label(QWidget* parent, const QString& name, const Place& place, const QString& text, const Style& style)
     : QLabel(text, parent)
 {
@@ -45,6 +54,7 @@ TextField::TextField(QWidget* parent, const QString& name, const Place& place, c
 {
     applyTable(this, name, place, style);
     setAlignment(style.align | Qt::AlignVCenter);
+    setValidator(new OneLineValidator(this));
 }
 
 TextArea::TextArea(QWidget* parent, const QString& name, const Place& place, const QString& text, const Style& style)

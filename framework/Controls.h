@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QValidator>
 
 // Left, top, width and height in the window's content area.
 struct Place
@@ -27,6 +28,17 @@ struct Style
     Qt::Alignment align = Qt::AlignLeft;
     bool red = false;
     bool visible = true;
+};
+
+// Keeps a text to one line: a TAB, CR or LF typed or pasted becomes a space, since such a
+// character would split the line the text is stored in.
+class OneLineValidator final : public QValidator
+{
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override;
 };
 
 // Gives a widget its name, place and style.
@@ -50,8 +62,15 @@ public:
     // Runs the button's action as if it were clicked; a disabled button does nothing.
     void Push();
 
+    // The cancel button of its window is the one that Escape presses.
+    bool isCancel() const { return cancel_; }
+    void setCancel(bool cancel) { cancel_ = cancel; }
+
 Q_SIGNALS:
     void action();
+
+private:
+    bool cancel_ = false;
 };
 
 class TextField final : public QLineEdit

@@ -4,8 +4,11 @@
 #include "framework/TestSeams.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -59,12 +62,17 @@ int MsgBox(const QString& text, int code, const QString& title)
 MessageDialog::Pressed MessageDialog::ShowModal() const
 {
     const int defaultAnswer = int(Pressed::Action);
-    if (const auto scripted = TestSeams::hooks::messageAnswer(Message, defaultAnswer))
+    // The record holds what the player reads: the message and, below it, the explanation.
+    const QString shown = Explanation.isEmpty() ? Message : Message + u"\n\n"_s + Explanation;
+    if (const auto scripted = TestSeams::hooks::messageAnswer(shown, defaultAnswer))
         return Pressed(*scripted);
 
     QMessageBox box(iconFor(Icon(IconCode)), Title, Message);
     box.setInformativeText(Explanation);
     box.setTextFormat(Qt::PlainText);
+    // The explanation may come from outside the program: never read it as rich text.
+    if (auto* explanation = box.findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
+        explanation->setTextFormat(Qt::PlainText);
     QPushButton* action = box.addButton(ActionButton.Caption, QMessageBox::AcceptRole);
     QPushButton* cancel = CancelButton.Visible ? box.addButton(CancelButton.Caption, QMessageBox::RejectRole) : nullptr;
     QPushButton* alternate =

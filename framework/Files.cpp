@@ -5,6 +5,39 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What Windows-1252 puts at 0x80 to 0x9F, where Latin-1 has control characters; 0 where it has none.
+constexpr char16_t windows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const char16_t high = byte >= 0x80 && byte < 0xA0 ? windows1252High[byte - 0x80] : 0;
+        text[i] = QChar(high != 0 ? high : char16_t(byte));
+    }
+    return text;
+}
+
+QString decodeGuessing(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16)(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+}
+
+} // namespace
 
 FolderItem::FolderItem(QString path) : path_(std::move(path)) {}
 
@@ -18,12 +51,12 @@ bool FolderItem::Exists() const
     return QFileInfo::exists(path_);
 }
 
-std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const
+std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile(TextEncoding encoding) const
 {
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    return std::make_unique<TextInputStream>(file.readAll());
+    return std::make_unique<TextInputStream>(file.readAll(), encoding);
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const
@@ -47,7 +80,14 @@ FolderItem Resources()
 
 } // namespace SpecialFolder
 
-TextInputStream::TextInputStream(const QByteArray& bytes) : text_(QString::fromUtf8(bytes))
+FolderItem Volume(int index)
+{
+    Q_ASSERT(index == 0);
+    return FolderItem(QDir::rootPath());
+}
+
+TextInputStream::TextInputStream(const QByteArray& bytes, TextEncoding encoding)
+    : text_(encoding == TextEncoding::Guess ? decodeGuessing(bytes) : QString::fromUtf8(bytes))
 {
     if (text_.startsWith(QChar::ByteOrderMark))
         position_ = 1;
@@ -55,33 +95,64 @@ TextInputStream::TextInputStream(const QByteArray& bytes) : text_(QString::fromU
 
 QString TextInputStream::ReadLine()
 {
+    return nextLine().toString();
+}
+
+QStringView TextInputStream::nextLine()
+{
     const qsizetype size = text_.size();
     qsizetype end = position_;
     while (end < size && text_[end] != u'\n' && text_[end] != u'\r')
         ++end;
-    QString line = text_.mid(position_, end - position_);
+    const QStringView line = QStringView(text_).mid(position_, end - position_);
     if (end < size && text_[end] == u'\r' && end + 1 < size && text_[end + 1] == u'\n')
         ++end;
     position_ = std::min(end + 1, size);
     return line;
 }
 
-TextOutputStream::TextOutputStream(const QString& path) : file_(path)
+namespace {
+
+// The encoded text is written to the file in blocks of this size.
+constexpr qsizetype OutputBlock = 1 << 20;
+
+} // namespace
+
+TextOutputStream::TextOutputStream(const QString& path) : file_(path), buffer_(OutputBlock, Qt::Uninitialized)
 {
     opened_ = file_.open(QIODevice::WriteOnly);
 }
 
-void TextOutputStream::WriteLine(const QString& line)
+void TextOutputStream::Write(QStringView text)
 {
-    if (!opened_)
-        return;
-    file_.write(line.toUtf8());
-    file_.write("\n", 1);
+    const qsizetype needed = encoder_.requiredSpace(text.size());
+    if (used_ + needed > buffer_.size())
+        flush();
+    if (needed > buffer_.size())
+        buffer_.resize(needed);
+    used_ = encoder_.appendToBuffer(buffer_.data() + used_, text) - buffer_.data();
+}
+
+void TextOutputStream::WriteLine(QStringView line)
+{
+    Write(line);
+    Write(u"\n");
+}
+
+void TextOutputStream::flush()
+{
+    // A short write is a failure too: the disk took only part of the text.
+    if (opened_ && used_ > 0 && file_.write(buffer_.constData(), used_) != used_)
+        writeFailed_ = true;
+    used_ = 0;
 }
 
 std::optional<QString> TextOutputStream::Close()
 {
-    if (opened_ && file_.commit())
+    flush();
+    if (!writeFailed_ && opened_ && file_.commit())
         return std::nullopt;
-    return file_.errorString();
+    const QString reason = file_.error() != QFileDevice::NoError ? file_.errorString() : QString();
+    file_.cancelWriting();
+    return reason.isEmpty() ? u"not all of the text could be written to the disk"_s : reason;
 }

@@ -3,12 +3,21 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <QStringEncoder>
 
 #include <memory>
 #include <optional>
 
 class TextInputStream;
 class TextOutputStream;
+
+// How the bytes of a text file are read.
+enum class TextEncoding {
+    UTF8,
+    // UTF-16 when the file starts with its byte-order mark; UTF-8 when the bytes are valid
+    // UTF-8; else Windows-1252, in which older spreadsheet programs save text.
+    Guess,
+};
 
 class FolderItem final
 {
@@ -20,7 +29,7 @@ public:
     QString path() const { return path_; }
 
     // Opens for reading; nullptr when the file cannot be read.
-    std::unique_ptr<TextInputStream> OpenAsTextFile() const;
+    std::unique_ptr<TextInputStream> OpenAsTextFile(TextEncoding encoding = TextEncoding::UTF8) const;
     // Starts a new content for the file; the old file stays until the stream's Close succeeds.
     std::unique_ptr<TextOutputStream> CreateTextFile() const;
 
@@ -35,15 +44,19 @@ FolderItem Preferences();
 FolderItem Resources();
 } // namespace SpecialFolder
 
-// Reads UTF-8 text line by line. Lines may end in LF, CR LF or CR; a leading byte-order mark is
-// dropped.
+// The top folder of a volume; 0 is the start-up volume, the only one the program asks for.
+FolderItem Volume(int index);
+
+// Reads text line by line. Lines may end in LF, CR LF or CR; a leading byte-order mark is dropped.
 class TextInputStream final
 {
 public:
-    explicit TextInputStream(const QByteArray& bytes);
+    explicit TextInputStream(const QByteArray& bytes, TextEncoding encoding = TextEncoding::UTF8);
 
     // The next line without its line end; "" once the end is reached.
     QString ReadLine();
+    // The same, as a view into the stream's text, valid while the stream lives.
+    QStringView nextLine();
 
 private:
     QString text_;
@@ -57,11 +70,19 @@ class TextOutputStream final
 public:
     explicit TextOutputStream(const QString& path);
 
-    void WriteLine(const QString& line);
+    void Write(QStringView text);
+    void WriteLine(QStringView line);
+    void WriteLine(const QString& line) { WriteLine(QStringView(line)); }
     // Commits the new content; the reason when the file could not be written.
     [[nodiscard]] std::optional<QString> Close();
 
 private:
+    void flush();
+
     QSaveFile file_;
     bool opened_ = false;
+    bool writeFailed_ = false;
+    QStringEncoder encoder_{QStringEncoder::Utf8};
+    QByteArray buffer_;
+    qsizetype used_ = 0;
 };

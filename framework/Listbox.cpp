@@ -1,142 +1,33 @@
 // A list of rows of text cells: a table view over a plain model, fast at a million rows.
 #include "framework/Listbox.h"
 
-#include "framework/Text.h"
-
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
-#include <algorithm>
-#include <numeric>
+namespace {
 
-ListModel::ListModel(QObject* parent, int columns)
-    : QAbstractTableModel(parent), columns_(columns), editable_(columns, false),
-      alignments_(columns, Qt::AlignLeft | Qt::AlignVCenter)
-{}
-
-int ListModel::rowCount(const QModelIndex& parent) const
+// Edits a cell in a one-line field and hands every change to the list at once.
+class CellEditor final : public QStyledItemDelegate
 {
-    return parent.isValid() ? 0 : int(cells_.size() / size_t(columns_));
-}
+public:
+    CellEditor(QObject* parent, std::function<void(QWidget*)> edited)
+        : QStyledItemDelegate(parent), edited_(std::move(edited))
+    {}
 
-int ListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : columns_;
-}
-
-QVariant ListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return cell(index.row(), index.column());
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(alignments_[index.column()]);
-    return {};
-}
-
-bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || role != Qt::EditRole)
-        return false;
-    const QString text = value.toString();
-    if (text == cell(index.row(), index.column()))
-        return true;
-    setCell(index.row(), index.column(), text);
-    Q_EMIT cellTextChanged(index.row(), index.column());
-    return true;
-}
-
-Qt::ItemFlags ListModel::flags(const QModelIndex& index) const
-{
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && editable_[index.column()])
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < headings_.size())
-        return headings_[section];
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-const QString& ListModel::cell(int row, int column) const
-{
-    return cells_[size_t(row) * size_t(columns_) + size_t(column)];
-}
-
-void ListModel::setCell(int row, int column, const QString& text)
-{
-    cells_[size_t(row) * size_t(columns_) + size_t(column)] = text;
-    const QModelIndex changed = index(row, column);
-    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
-}
-
-void ListModel::appendRow(const QString& first)
-{
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    cells_.push_back(first);
-    cells_.resize(cells_.size() + size_t(columns_ - 1));
-    endInsertRows();
-}
-
-void ListModel::removeRowAt(int row)
-{
-    beginRemoveRows({}, row, row);
-    const auto first = cells_.begin() + std::ptrdiff_t(row) * columns_;
-    cells_.erase(first, first + columns_);
-    endRemoveRows();
-}
-
-void ListModel::clear()
-{
-    beginResetModel();
-    cells_.clear();
-    endResetModel();
-}
-
-void ListModel::setHeadings(const QStringList& headings)
-{
-    headings_ = headings;
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
-}
-
-void ListModel::setEditable(int column, bool editable)
-{
-    editable_[column] = editable;
-}
-
-void ListModel::setAlignment(int column, Qt::Alignment alignment)
-{
-    alignments_[column] = alignment | Qt::AlignVCenter;
-    if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
-}
-
-void ListModel::sortBy(int column, Qt::SortOrder order)
-{
-    const int rows = rowCount();
-    std::vector<QString> keys;
-    keys.reserve(size_t(rows));
-    for (int row = 0; row < rows; ++row)
-        keys.push_back(sortKey(cell(row, column)));
-    std::vector<int> rowOrder(keys.size());
-    std::iota(rowOrder.begin(), rowOrder.end(), 0);
-    std::stable_sort(rowOrder.begin(), rowOrder.end(), [&](int a, int b) {
-        return order == Qt::AscendingOrder ? keys[size_t(a)] < keys[size_t(b)] : keys[size_t(b)] < keys[size_t(a)];
-    });
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<QString> sorted;
-    sorted.reserve(cells_.size());
-    for (const int row : rowOrder) {
-        for (int c = 0; c < columns_; ++c)
-            sorted.push_back(std::move(cells_[size_t(row) * size_t(columns_) + size_t(c)]));
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setValidator(new OneLineValidator(editor));
+        connect(editor, &QLineEdit::textEdited, editor, [this, editor] { edited_(editor); });
+        return editor;
     }
-    cells_ = std::move(sorted);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
+
+private:
+    std::function<void(QWidget*)> edited_;
+};
+
+} // namespace
 
 Listbox::Listbox(QWidget* parent, const QString& name, const Place& place, const QList<int>& widths, const Style& style)
     : QTableView(parent), model_(new ListModel(this, int(widths.size()))), widths_(widths),
@@ -144,6 +35,7 @@ Listbox::Listbox(QWidget* parent, const QString& name, const Place& place, const
 {
     applyTable(this, name, place, style);
     setModel(model_);
+    setItemDelegate(new CellEditor(this, [this](QWidget* editor) { commitData(editor); }));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -163,6 +55,12 @@ Listbox::Listbox(QWidget* parent, const QString& name, const Place& place, const
 void Listbox::AddRow(const QString& first)
 {
     model_->appendRow(first);
+    lastIndex_ = model_->rowCount() - 1;
+}
+
+void Listbox::AddRows(std::vector<QString> cells)
+{
+    model_->appendRows(std::move(cells));
     lastIndex_ = model_->rowCount() - 1;
 }
 
@@ -221,6 +119,15 @@ void Listbox::setColumnType(int column, ColumnKind kind)
 void Listbox::setColumnAlignment(int column, Qt::Alignment alignment)
 {
     model_->setAlignment(column, alignment);
+}
+
+void Listbox::fitRows(int rows)
+{
+    const int heading = horizontalHeader()->isHidden() ? 0 : fontMetrics().height() + 2;
+    horizontalHeader()->setFixedHeight(heading);
+    const int rowHeight = (height() - 2 * frameWidth() - heading) / rows;
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
 }
 
 void Listbox::setColumnSortDirection(int column, Direction direction)

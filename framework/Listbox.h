@@ -2,48 +2,11 @@
 #pragma once
 
 #include "framework/Controls.h"
+#include "framework/ListModel.h"
 
-#include <QAbstractTableModel>
 #include <QTableView>
 
 #include <vector>
-
-// The rows of a Listbox, held as one flat vector of cells.
-class ListModel final : public QAbstractTableModel
-{
-    Q_OBJECT
-
-public:
-    ListModel(QObject* parent, int columns);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-    const QString& cell(int row, int column) const;
-    void setCell(int row, int column, const QString& text);
-    void appendRow(const QString& first);
-    void removeRowAt(int row);
-    void clear();
-    void setHeadings(const QStringList& headings);
-    void setEditable(int column, bool editable);
-    void setAlignment(int column, Qt::Alignment alignment);
-    // Reorders the rows by the cells of one column, keeping equal rows in their order.
-    void sortBy(int column, Qt::SortOrder order);
-
-Q_SIGNALS:
-    void cellTextChanged(int row, int column);
-
-private:
-    int columns_;
-    std::vector<QString> cells_;
-    QStringList headings_;
-    QList<bool> editable_;
-    QList<Qt::Alignment> alignments_;
-};
 
 class Listbox final : public QTableView
 {
@@ -57,6 +20,8 @@ public:
     Listbox(QWidget* parent, const QString& name, const Place& place, const QList<int>& widths, const Style& style);
 
     void AddRow(const QString& first);
+    // Appends many rows at once: cells row after row, one per column.
+    void AddRows(std::vector<QString> cells);
     QString Cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     int ListCount() const;
@@ -71,6 +36,9 @@ public:
     void setHeadings(const QStringList& headings);
     void setColumnType(int column, ColumnKind kind);
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    // Sizes the heading to its text and the rows so that this many fill the rest of the list,
+    // for a list that shows all its rows without scroll bars.
+    void fitRows(int rows);
     void setSortedColumn(int column) { sortedColumn_ = column; }
     void setColumnSortDirection(int column, Direction direction);
     void Sort();

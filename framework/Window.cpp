@@ -33,7 +33,8 @@ void forget(const Window* window)
 
 Qt::WindowFlags flagsFor(const WindowSpec& spec)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags =
+        (spec.movableModal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (spec.closeBox)
         flags |= Qt::WindowCloseButtonHint;
     if (spec.minimizeBox)
@@ -52,7 +53,12 @@ Window::Window(const WindowSpec& spec)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(spec.title);
-    setMenuBar(menuBar_->createWidget(this));
+    // A movable modal window is modal from its first showing (a visible window ignores a change),
+    // and shows no menu bar: no menu command may run while it is up.
+    if (spec.movableModal)
+        setWindowModality(Qt::ApplicationModal);
+    else
+        setMenuBar(menuBar_->createWidget(this));
     content_->setFixedSize(spec.width, spec.height);
     setCentralWidget(content_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -109,6 +115,7 @@ void Window::Show()
 void Window::ShowModal()
 {
     QPointer<Window> self(this);
+    const Qt::WindowModality modality = windowModality();
     setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop loop;
@@ -116,7 +123,7 @@ void Window::ShowModal()
     loop.exec();
     if (self) {
         modalLoops_.removeOne(&loop);
-        setWindowModality(Qt::NonModal);
+        setWindowModality(modality);
     }
 }
 
@@ -177,6 +184,8 @@ void Window::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         pressDefaultButton();
+    else if (event->key() == Qt::Key_Escape)
+        pressCancelButton();
     else
         QMainWindow::keyPressEvent(event);
 }
@@ -185,6 +194,16 @@ void Window::pressDefaultButton()
 {
     for (PushButton* button : content_->findChildren<PushButton*>()) {
         if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+            button->Push();
+            return;
+        }
+    }
+}
+
+void Window::pressCancelButton()
+{
+    for (PushButton* button : content_->findChildren<PushButton*>()) {
+        if (button->isCancel() && button->isEnabled() && button->isVisible()) {
             button->Push();
             return;
         }

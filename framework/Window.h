@@ -19,6 +19,8 @@ struct WindowSpec
     bool minimizeBox = false;
     bool maximizeBox = false;
     bool visible = true;
+    // A movable modal window: a dialog with a title bar that blocks every other window while shown.
+    bool movableModal = false;
     // The bar the window shows; nullptr shows the application's default bar.
     MenuBar* menuBar = nullptr;
 };
@@ -94,6 +96,7 @@ private:
     static Window* find(std::type_index type);
     void open(std::type_index type);
     void pressDefaultButton();
+    void pressCancelButton();
     void endModalLoops();
 
     QWidget* content_;

@@ -1,8 +1,38 @@
-// The Help window, with its own menu bar.
+// The Help window: the help text, editable while the window lives, with its own menu bar.
 #include "help/Help.h"
 
 #include "app/MenuBar2.h"
+#include "framework/Controls.h"
+#include "help/HelpPrinting.h"
+#include "help/HelpText.h"
+
+#include <QFontInfo>
 
 using namespace Qt::StringLiterals;
 
-Help::Help() : Window({.title = u"Help"_s, .width = 400, .height = 300, .menuBar = &MenuBar2::instance()}) {}
+namespace {
+
+// The system font at its default size, as the table asks for the text area.
+Style systemFontStyle()
+{
+    return Style{.font = {}, .size = QFontInfo(QFont()).pixelSize()};
+}
+
+} // namespace
+
+Help::Help() : Window({.title = u"Help"_s, .width = 400, .height = 300, .menuBar = &MenuBar2::instance()})
+{
+    TextArea1 = add<TextArea>(u"TextArea1"_s, Place{20, 20, 360, 260}, helpText(), systemFontStyle());
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    AddMenuHandlers();
+}
+
+void Help::AddMenuHandlers()
+{
+    addMenuHandler(u"FilePrintHelp"_s, [this] { return _FilePrintHelp_Action(); });
+}
+
+bool Help::_FilePrintHelp_Action()
+{
+    return printHelpText();
+}

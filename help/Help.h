@@ -1,7 +1,9 @@
-// The Help window, with its own menu bar.
+// The Help window: the help text, editable while the window lives, with its own menu bar.
 #pragma once
 
 #include "framework/Window.h"
+
+class TextArea;
 
 class Help final : public Window
 {
@@ -10,4 +12,10 @@ class Help final : public Window
 public:
     Help();
     static Help& instance() { return implicitInstance<Help>(); }
+
+    TextArea* TextArea1 = nullptr;
+
+private:
+    void AddMenuHandlers();
+    bool _FilePrintHelp_Action();
 };

@@ -4,12 +4,16 @@
 #include "app/Module1.h"
 #include "app/Preferences.h"
 #include "framework/Application.h"
+#include "help/HelpPrinting.h"
+#include "wordlist/Maintenance.h"
 
 using namespace Qt::StringLiterals;
 
 Window1::Window1()
     : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true})
-{}
+{
+    addMenuHandler(u"FilePrintHelp"_s, [this] { return _FilePrintHelp_Action(); });
+}
 
 void Window1::Event_Open()
 {
@@ -19,6 +23,7 @@ void Window1::Event_Open()
 void Window1::Event_Close()
 {
     savePlist();
+    Maintenance::instance().savePlist1();
     Application::instance().Quit();
 }
 
@@ -32,4 +37,9 @@ void Window1::getPlist()
 void Window1::savePlist()
 {
     writeSoundSetting(Module1::SoundFlag);
+}
+
+bool Window1::_FilePrintHelp_Action()
+{
+    return printHelpText();
 }

@@ -18,4 +18,5 @@ protected:
 private:
     void getPlist();
     void savePlist();
+    bool _FilePrintHelp_Action();
 };

@@ -3,6 +3,9 @@
 
 #include "framework/Window.h"
 
+class Listbox;
+class PushButton;
+
 class GameScores final : public Window
 {
     Q_OBJECT
@@ -10,4 +13,19 @@ class GameScores final : public Window
 public:
     GameScores();
     static GameScores& instance() { return implicitInstance<GameScores>(); }
+
+    // Rows 0 to 9 are the table, best first: column 0 the name, column 1 the score text.
+    Listbox* HighScores;
+    PushButton* ClearScores;
+
+    // Writes rows 0 to 9 to the high-score file.
+    void saveScoresPlist();
+
+protected:
+    void Event_Open() override;
+
+private:
+    void HighScores_CellTextChange();
+    void ClearScores_Action();
+    void getScoresPlist();
 };

@@ -1,6 +1,7 @@
-// The About box: the program's name, version and credits.
+// The About box: the program's name, version and credits, with links to the author and the web site.
 #pragma once
 
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 class AboutBox final : public Window
@@ -10,4 +11,15 @@ class AboutBox final : public Window
 public:
     AboutBox();
     static AboutBox& instance() { return implicitInstance<AboutBox>(); }
+
+    PushButton* PushButton1;
+    PushButton* PushButton2;
+    Label* StaticText2;
+    Label* StaticText1;
+    Label* StaticText3;
+    Label* StaticText4;
+
+private:
+    void PushButton1_Action();
+    void PushButton2_Action();
 };

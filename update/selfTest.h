@@ -1,6 +1,7 @@
 // The Self Test window: the version and the button that checks for updates.
 #pragma once
 
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 class selfTest final : public Window
@@ -10,4 +11,11 @@ class selfTest final : public Window
 public:
     selfTest();
     static selfTest& instance() { return implicitInstance<selfTest>(); }
+
+    Label* StaticText1;
+    Label* StaticText2;
+    PushButton* PushButton1;
+
+private:
+    void PushButton1_Action();
 };

@@ -4,6 +4,8 @@
 
 #include "app/Module1.h"
 #include "app/Startup.h"
+#include "framework/Dialogs.h"
+#include "framework/TestSeams.h"
 #include "quiz/Window1.h"
 
 #include <QAction>
@@ -109,7 +111,11 @@ void PreferencesTest::unwritableFolderStillStartsAndQuits()
     QVERIFY(Module1::SoundFlag);
     QVERIFY(Module1::SoundOn()->Checked());
     choose(*app_, u"SoundOff"_s);
+    // The word list cannot be saved either; the player is told once, though both windows save it.
+    TestSeams::answerNextMessage(MsgBoxOK);
     Window1::instance().windowHandle()->close();
     QVERIFY(app_->isQuitting());
+    QCOMPARE(TestSeams::shownMessages().size(), 1);
+    QVERIFY(TestSeams::shownMessages().first().startsWith(u"Your word list could not be saved"_s));
     QCOMPARE(fixture_.readPreferencesFile(u"not-a-folder"_s), QByteArray("x"));
 }

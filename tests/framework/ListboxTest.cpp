@@ -4,6 +4,7 @@
 #include "framework/Listbox.h"
 
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -85,6 +86,78 @@ void ListboxTest::sortIsStableAndIgnoresCaseAndAccents()
     QCOMPARE(list->Cell(5, 1), u"1"_s);
 }
 
+void ListboxTest::sortedListTakesNewRowsInPlace_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("ascending") << int(Listbox::Ascending) << QStringList{u"ant"_s, u"Bee 1"_s, u"bee 2"_s, u"bée 3"_s,
+                                                                         u"cat"_s, u"ñu"_s,    u"zebra"_s};
+    QTest::newRow("descending") << int(Listbox::Descending) << QStringList{u"zebra"_s, u"ñu"_s,    u"cat"_s, u"Bee 1"_s,
+                                                                           u"bee 2"_s, u"bée 3"_s, u"ant"_s};
+}
+
+void ListboxTest::sortedListTakesNewRowsInPlace()
+{
+    QFETCH(int, direction);
+    QFETCH(QStringList, expected);
+    QWidget parent;
+    Listbox* list = makeList(&parent);
+    QAbstractItemModelTester tester(&list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    addRows(*list, {{u"zebra"_s, u"z"_s}, {u"Bee"_s, u"1"_s}, {u"ant"_s, u"a"_s}});
+    list->setSortedColumn(0);
+    list->setColumnSortDirection(0, Listbox::Direction(direction));
+    list->Sort();
+    // Rows added to the sorted list go to their places; equal keys keep the order they came in.
+    addRows(*list, {{u"cat"_s, u"c"_s}, {u"bee"_s, u"2"_s}, {u"ñu"_s, u"ñ"_s}, {u"bée"_s, u"3"_s}});
+    list->Sort();
+    QStringList shown;
+    for (int row = 0; row < list->ListCount(); ++row) {
+        const QString english = list->Cell(row, 0);
+        shown.append(english.compare(u"bee"_s, Qt::CaseInsensitive) == 0 || english == u"bée"_s
+                         ? english + u' ' + list->Cell(row, 1)
+                         : english);
+    }
+    QCOMPARE(shown, expected);
+}
+
+void ListboxTest::resortAfterAnEditAndSelectionFollowsItsRow()
+{
+    QWidget parent;
+    Listbox* list = makeList(&parent);
+    QAbstractItemModelTester tester(&list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    addRows(*list, {{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}});
+    list->setSortedColumn(0);
+    list->Sort();
+    list->setCell(0, 0, u"z"_s);
+    list->setListIndex(2);
+    list->Sort();
+    QCOMPARE(rowsOf(*list),
+             (QList<QStringList>{{u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}, {u"z"_s, u"1"_s}}));
+    QCOMPARE(list->ListIndex(), 1);
+}
+
+void ListboxTest::manyRowsAtOnceAndAfterManyRemovals()
+{
+    QWidget parent;
+    Listbox* list = makeList(&parent);
+    std::vector<QString> cells;
+    for (int i = 0; i < 3000; ++i) {
+        cells.push_back(u"word %1"_s.arg(i));
+        cells.push_back(u"palabra %1"_s.arg(i));
+    }
+    list->AddRows(std::move(cells));
+    QCOMPARE(list->ListCount(), 3000);
+    QCOMPARE(list->LastIndex(), 2999);
+    for (int i = 0; i < 2500; ++i)
+        list->RemoveRow(0);
+    QCOMPARE(list->ListCount(), 500);
+    QCOMPARE(list->Cell(0, 0), u"word 2500"_s);
+    QCOMPARE(list->Cell(499, 1), u"palabra 2999"_s);
+    list->AddRow(u"last"_s);
+    QCOMPARE(list->Cell(500, 0), u"last"_s);
+    QCOMPARE(list->Cell(500, 1), QString());
+}
+
 void ListboxTest::editableColumnReportsEachChange()
 {
     QWidget parent;
@@ -100,6 +173,25 @@ void ListboxTest::editableColumnReportsEachChange()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first(), (QVariantList{0, 0}));
     QCOMPARE(list->Cell(0, 0), u"Anita"_s);
+}
+
+void ListboxTest::cellEditorKeepsTextOnOneLine()
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    Listbox* list = makeList(&parent);
+    addRows(*list, {{u"cat"_s, u"gato"_s}});
+    list->setColumnType(1, Listbox::Editable);
+    parent.show();
+    QSignalSpy changes(list, &Listbox::cellTextChange);
+    list->edit(list->model().index(0, 1));
+    auto* editor = list->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    editor->insert(u"el\tgato\nnegro"_s);
+    QTest::keyClicks(editor, u"!"_s);
+    QCOMPARE(list->Cell(0, 1), u"el gato negro!"_s);
+    QVERIFY(changes.count() >= 1);
 }
 
 void ListboxTest::clickReportsTheCell()

@@ -10,6 +10,11 @@ class ListboxTest final : public QObject
 private Q_SLOTS:
     void rowsChangeThroughTheModelCorrectly();
     void sortIsStableAndIgnoresCaseAndAccents();
+    void sortedListTakesNewRowsInPlace_data();
+    void sortedListTakesNewRowsInPlace();
+    void resortAfterAnEditAndSelectionFollowsItsRow();
+    void manyRowsAtOnceAndAfterManyRemovals();
     void editableColumnReportsEachChange();
+    void cellEditorKeepsTextOnOneLine();
     void clickReportsTheCell();
 };

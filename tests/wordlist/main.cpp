@@ -1,8 +1,10 @@
 // The word list's tests.
 #include "tests/support/TestMain.h"
 #include "tests/wordlist/DefaultWordListTest.h"
+#include "tests/wordlist/MaintenanceTest.h"
+#include "tests/wordlist/WordListFileTest.h"
 
 int main(int argc, char* argv[])
 {
-    return runTests<DefaultWordListTest>(argc, argv);
+    return runTests<DefaultWordListTest, WordListFileTest, MaintenanceTest>(argc, argv);
 }

@@ -1,0 +1,62 @@
+// Realistic word lists for the benchmarks: accented UTF-8 phrases of one to six words.
+#include "bench/WordListGenerator.h"
+
+#include "framework/Text.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList englishSyllables{u"ba"_s,  u"ter"_s,  u"son"_s, u"light"_s, u"ing"_s, u"pre"_s,  u"work"_s,
+                                   u"ful"_s, u"ness"_s, u"re"_s,  u"com"_s,   u"ly"_s,  u"ment"_s, u"ver"_s};
+const QStringList spanishSyllables{u"ca"_s,  u"ción"_s, u"ño"_s, u"mé"_s, u"la"_s, u"rí"_s, u"dad"_s,
+                                   u"güe"_s, u"to"_s,   u"pá"_s, u"ma"_s, u"ú"_s,  u"ne"_s, u"é"_s};
+
+QString word(std::mt19937& random, const QStringList& syllables)
+{
+    std::uniform_int_distribution<int> count(1, 4);
+    std::uniform_int_distribution<qsizetype> pick(0, syllables.size() - 1);
+    QString text;
+    for (int i = count(random); i > 0; --i)
+        text += syllables[pick(random)];
+    return text;
+}
+
+// Mostly single words, now and then a phrase of up to six.
+QString phrase(std::mt19937& random, const QStringList& syllables)
+{
+    std::discrete_distribution<int> words({0, 70, 12, 8, 5, 3, 2});
+    QStringList parts;
+    for (int i = words(random); i > 0; --i)
+        parts.append(word(random, syllables));
+    return parts.join(u' ');
+}
+
+} // namespace
+
+void writeWordListFile(const QString& path, int rows)
+{
+    std::mt19937 random(1840);
+    std::vector<std::pair<QString, QString>> pairs;
+    pairs.reserve(size_t(rows));
+    for (int i = 0; i < rows; ++i) {
+        QString spanish = phrase(random, spanishSyllables);
+        if (i % 17 == 0)
+            spanish = u"¿"_s + spanish + u"?"_s;
+        pairs.emplace_back(phrase(random, englishSyllables), spanish);
+    }
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return compareSortKeys(a.first, b.first) < 0; });
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    for (const auto& [english, spanish] : pairs)
+        file.write((english + u'\t' + spanish + u'\n').toUtf8());
+}

@@ -1,0 +1,65 @@
+// The new-entry window: takes the name for a new high score and ranks it into the table.
+#include "scores/Congratulations.h"
+
+#include "app/Module1.h"
+#include "framework/Listbox.h"
+#include "framework/Text.h"
+#include "scores/GameScores.h"
+#include "scores/ScoreRows.h"
+
+#include <QRegularExpressionValidator>
+
+using namespace Qt::StringLiterals;
+
+Congratulations::Congratulations()
+    : Window({.title = u"Congratulations!"_s, .width = 358, .height = 95, .closeBox = true, .minimizeBox = true})
+{
+    StaticText1 =
+        add<Label>(u"StaticText1"_s, Place{20, 20, 318, 20}, u"Congratulations!  Your score is in the top ten."_s,
+                   Style{.bold = true, .align = Qt::AlignHCenter});
+    StaticText2 = add<Label>(u"StaticText2"_s, Place{40, 55, 47, 20}, u"Name:"_s, Style{.bold = true});
+    NameField = add<TextField>(u"NameField"_s, Place{86, 55, 100, 22}, QString(), Style{});
+    Enter = add<PushButton>(u"Enter"_s, Place{234, 55, 80, 20}, u"Enter"_s, Style{});
+
+    StaticText1->setWordWrap(true);
+    // At most ten letters and digits; a refused key is simply not taken.
+    NameField->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[A-Za-z0-9]{0,10}"_s), NameField));
+    connect(NameField, &TextField::textChanged, this, &Congratulations::NameField_TextChange);
+    connect(Enter, &PushButton::action, this, &Congratulations::Enter_Action);
+}
+
+void Congratulations::Event_Open()
+{
+    NameField->setText(Module1::Name);
+}
+
+void Congratulations::NameField_TextChange()
+{
+    Enter->setDefault(true);
+}
+
+void Congratulations::Enter_Action()
+{
+    Module1::Name = NameField->text();
+    Hide();
+    GameScores& scores = GameScores::instance();
+    scores.HighScores->AddRow(Module1::Name);
+    scores.HighScores->setCell(scores.HighScores->LastIndex(), 1, Str(Module1::Points));
+    sortScores();
+    scores.setLeft(600);
+    scores.setTop(70);
+    scores.Show();
+    scores.saveScoresPlist();
+    scores.HighScores->RemoveRow(10);
+    Module1::NewHighScoreFlag = false;
+    Module1::AnswerGivenFlag = false;
+    Q_EMIT entryMade();
+}
+
+void Congratulations::sortScores()
+{
+    Listbox& list = *GameScores::instance().HighScores;
+    QList<ScoreEntry> entries = scoreEntries(list, list.ListCount());
+    bubbleSortScores(entries);
+    showScoreEntries(list, entries);
+}

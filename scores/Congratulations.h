@@ -1,0 +1,31 @@
+// The new-entry window: takes the name for a new high score and ranks it into the table.
+#pragma once
+
+#include "framework/Controls.h"
+#include "framework/Window.h"
+
+class Congratulations final : public Window
+{
+    Q_OBJECT
+
+public:
+    Congratulations();
+    static Congratulations& instance() { return implicitInstance<Congratulations>(); }
+
+    Label* StaticText1;
+    Label* StaticText2;
+    TextField* NameField;
+    PushButton* Enter;
+
+Q_SIGNALS:
+    // The entry is in the table and saved; the main window hides its "Test Over!" label.
+    void entryMade();
+
+protected:
+    void Event_Open() override;
+
+private:
+    void NameField_TextChange();
+    void Enter_Action();
+    void sortScores();
+};

@@ -1,0 +1,46 @@
+// The high-score file: ten lines of name, TAB, score in the preferences folder.
+#include "scores/ScoreFile.h"
+
+#include "framework/Text.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Tab = Chr(9);
+
+} // namespace
+
+FolderItem highScoreFile()
+{
+    return SpecialFolder::Preferences().Child(u"lexorinohighscores.txt"_s);
+}
+
+ScoreEntry parseScoreLine(const QString& line)
+{
+    return {NthField(line, Tab, 1), NthField(line, Tab, 2)};
+}
+
+QList<ScoreEntry> readScoreFile(const FolderItem& file)
+{
+    // One attempt at creation: a folder that cannot be written must not hold the program up.
+    if (!file.Exists())
+        writeScoreFile(file, defaultScores());
+    const std::unique_ptr<TextInputStream> stream = file.OpenAsTextFile();
+    if (!stream)
+        return defaultScores();
+    QList<ScoreEntry> entries;
+    for (qsizetype row = 0; row < ScoreTableSize; ++row)
+        entries.append(parseScoreLine(stream->ReadLine()));
+    return entries;
+}
+
+bool writeScoreFile(const FolderItem& file, const QList<ScoreEntry>& entries)
+{
+    const std::unique_ptr<TextOutputStream> stream = file.CreateTextFile();
+    for (const ScoreEntry& entry : entries.first(std::min(entries.size(), ScoreTableSize)))
+        stream->WriteLine(entry.name + Tab + entry.score);
+    return !stream->Close().has_value();
+}

@@ -1,0 +1,21 @@
+// The high-score file: ten lines of name, TAB, score in the preferences folder.
+#pragma once
+
+#include "framework/Files.h"
+#include "scores/ScoreTable.h"
+
+// lexorinohighscores.txt in the preferences folder.
+FolderItem highScoreFile();
+
+// A line's text before the first TAB is the name, the text up to a second TAB the score;
+// a line without a TAB is all name.
+ScoreEntry parseScoreLine(const QString& line);
+
+// The ten entries of the file, which is first written with the default entries if it does not
+// exist. Missing lines read as empty entries and lines after the tenth are ignored. A file that
+// cannot be created or read gives the default entries.
+QList<ScoreEntry> readScoreFile(const FolderItem& file);
+
+// Replaces the file with the first ten entries, one line each. False when the file could not be
+// written; it then keeps its old content.
+bool writeScoreFile(const FolderItem& file, const QList<ScoreEntry>& entries);

@@ -1,0 +1,261 @@
+// The new-entry window: its table, the name field and the ranking of a new high score.
+#include "tests/scores/CongratulationsTest.h"
+
+#include "app/Module1.h"
+#include "app/Startup.h"
+#include "framework/Listbox.h"
+#include "scores/Congratulations.h"
+#include "scores/GameScores.h"
+#include "tests/scores/ScoreEntries.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString FileName = u"lexorinohighscores.txt"_s;
+
+const QStringList TenPlayers{u"Ana:50"_s, u"Bo:40"_s, u"Cy:40"_s, u"Di:30"_s, u"Ed:20"_s,
+                             u"Fe:10"_s,  u"Gu:8"_s,  u"Ha:6"_s,  u"Io:4"_s,  u"Jo:2"_s};
+
+QStringList tenZeros()
+{
+    QStringList zeros;
+    for (int i = 0; i < 10; ++i)
+        zeros.append(u"Z%1:0"_s.arg(i));
+    return zeros;
+}
+
+// Types each character as a key of its own, letters outside ASCII included.
+void typeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// As the main window does at the end of a test with a new high score.
+Congratulations& showCongratulations()
+{
+    Congratulations& window = Congratulations::instance();
+    window.setLeft(600);
+    window.setTop(70);
+    window.Show();
+    activate(&window);
+    return window;
+}
+
+void closeWithCloseBox(Window& window)
+{
+    QPointer<Window> guard(&window);
+    window.close();
+    QTRY_VERIFY(guard.isNull());
+}
+
+} // namespace
+
+void CongratulationsTest::cleanup()
+{
+    app_.reset();
+    fixture_.cleanup();
+}
+
+void CongratulationsTest::finishTest(const QByteArray& file, int points)
+{
+    fixture_.writePreferencesFile(FileName, file);
+    app_ = startLexorino();
+    GameScores& scores = GameScores::instance();
+    scores.setLeft(740);
+    scores.setTop(70);
+    scores.Hide();
+    Module1::Points = points;
+    Module1::NewHighScoreFlag = true;
+    Module1::AnswerGivenFlag = true;
+}
+
+void CongratulationsTest::windowMatchesItsTable()
+{
+    app_ = startLexorino();
+    Congratulations& window = Congratulations::instance();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowTitle(), u"Congratulations!"_s);
+    QCOMPARE(window.centralWidget()->size(), QSize(358, 95));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(&window.windowMenuBar(), &app_->defaultMenuBar());
+
+    QCOMPARE(window.StaticText1->geometry(), QRect(20, 20, 318, 20));
+    QCOMPARE(window.StaticText1->text(), u"Congratulations!  Your score is in the top ten."_s);
+    QVERIFY(window.StaticText1->font().bold());
+    QCOMPARE(window.StaticText1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QVERIFY(window.StaticText1->wordWrap());
+    QCOMPARE(window.StaticText2->geometry(), QRect(40, 55, 47, 20));
+    QCOMPARE(window.StaticText2->text(), u"Name:"_s);
+    QVERIFY(window.StaticText2->font().bold());
+    QCOMPARE(window.StaticText2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QVERIFY(!window.StaticText2->wordWrap());
+    QCOMPARE(window.NameField->geometry(), QRect(86, 55, 100, 22));
+    QCOMPARE(window.NameField->text(), QString());
+    QVERIFY(!window.NameField->font().bold());
+    QCOMPARE(window.NameField->font().pixelSize(), 12);
+    QCOMPARE(window.NameField->inputMask(), QString());
+    QCOMPARE(window.NameField->echoMode(), QLineEdit::Normal);
+    QVERIFY(!window.NameField->isReadOnly());
+    QCOMPARE(window.Enter->geometry(), QRect(234, 55, 80, 20));
+    QCOMPARE(window.Enter->text(), u"Enter"_s);
+    QVERIFY(!window.Enter->font().bold());
+    QVERIFY(!window.Enter->isDefault());
+    QVERIFY(!window.Enter->isCancel());
+}
+
+void CongratulationsTest::nameFieldTakesTenLettersAndDigits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("letters and digits") << u"Ana2024"_s << QString() << u"Ana2024"_s;
+    QTest::newRow("ten characters") << u"abcdefghij"_s << QString() << u"abcdefghij"_s;
+    QTest::newRow("no eleventh") << u"ABCDEFGHIJK"_s << QString() << u"ABCDEFGHIJ"_s;
+    QTest::newRow("no spaces or punctuation") << u"Jo Li-Wu!."_s << QString() << u"JoLiWu"_s;
+    QTest::newRow("only a to z") << u"Zoë9ñ"_s << QString() << u"Zo9"_s;
+    QTest::newRow("pasted name") << u"Al"_s << u"Bo12"_s << u"AlBo12"_s;
+    QTest::newRow("pasted with a space") << u"Al"_s << u"Bo Li"_s << u"Al"_s;
+    QTest::newRow("pasted with a TAB") << u"Al"_s << u"Bo\tLi"_s << u"Al"_s;
+    QTest::newRow("pasted too long") << u"Alberto"_s << u"Bob4"_s << u"Alberto"_s;
+}
+
+void CongratulationsTest::nameFieldTakesTenLettersAndDigits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    app_ = startLexorino();
+    Congratulations& window = showCongratulations();
+    QVERIFY(!window.Enter->isDefault());
+
+    typeKeys(window.NameField, typed);
+    if (!pasted.isEmpty())
+        window.NameField->insert(pasted);
+    QCOMPARE(window.NameField->text(), kept);
+    // Any change of the text makes Enter the button that Return presses.
+    QVERIFY(window.Enter->isDefault());
+}
+
+void CongratulationsTest::enterRanksTheEntry_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("ranked");
+
+    const QStringList zeros = tenZeros();
+    QTest::newRow("ten zeros and a score of 5") << zeros << 5 << u"Neu"_s << QStringList{u"Neu:5"_s} + zeros.first(9);
+    QTest::newRow("equal to an entry above the tenth")
+        << TenPlayers << 40 << u"Neu"_s << QStringList{u"Ana:50"_s, u"Bo:40"_s, u"Cy:40"_s, u"Neu:40"_s, u"Di:30"_s,
+                                                       u"Ed:20"_s,  u"Fe:10"_s, u"Gu:8"_s,  u"Ha:6"_s,   u"Io:4"_s};
+    QTest::newRow("above every entry") << TenPlayers << 100 << u"Neu"_s
+                                       << QStringList{u"Neu:100"_s} + TenPlayers.first(9);
+    QTest::newRow("an empty name") << zeros << 5 << QString() << QStringList{u":5"_s} + zeros.first(9);
+}
+
+void CongratulationsTest::enterRanksTheEntry()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(int, points);
+    QFETCH(QString, name);
+    QFETCH(QStringList, ranked);
+    finishTest(fileOfEntries(stored), points);
+    Congratulations& window = showCongratulations();
+    QSignalSpy made(&window, &Congratulations::entryMade);
+
+    QTest::keyClicks(window.NameField, name);
+    window.Enter->Push();
+
+    QCOMPARE(Module1::Name, name);
+    // Hidden, not closed: the same window comes back for the next high score.
+    QVERIFY(window.isHidden());
+    QCOMPARE(Window::existingInstance<Congratulations>(), &window);
+    GameScores& scores = GameScores::instance();
+    QVERIFY(scores.isVisible());
+    QCOMPARE(scores.Left(), 600);
+    QCOMPARE(scores.Top(), 70);
+    QCOMPARE(rowsOf(*scores.HighScores), ranked);
+    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
+    QVERIFY(!Module1::NewHighScoreFlag);
+    QVERIFY(!Module1::AnswerGivenFlag);
+    QCOMPARE(made.count(), 1);
+}
+
+void CongratulationsTest::enterRemakesAClosedScoresWindow()
+{
+    finishTest(fileOfEntries(TenPlayers), 7);
+    closeWithCloseBox(GameScores::instance());
+    Congratulations& window = showCongratulations();
+    QTest::keyClicks(window.NameField, u"Neu"_s);
+    window.Enter->Push();
+
+    const QStringList ranked{u"Ana:50"_s, u"Bo:40"_s, u"Cy:40"_s, u"Di:30"_s, u"Ed:20"_s,
+                             u"Fe:10"_s,  u"Gu:8"_s,  u"Neu:7"_s, u"Ha:6"_s,  u"Io:4"_s};
+    GameScores* scores = Window::existingInstance<GameScores>();
+    QVERIFY(scores);
+    QVERIFY(scores->isVisible());
+    QCOMPARE(rowsOf(*scores->HighScores), ranked);
+    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
+}
+
+void CongratulationsTest::nextHighScoreOffersTheLastName_data()
+{
+    QTest::addColumn<bool>("closedInBetween");
+    QTest::newRow("the same window shown again") << false;
+    QTest::newRow("a new window after a close box") << true;
+}
+
+void CongratulationsTest::nextHighScoreOffersTheLastName()
+{
+    QFETCH(bool, closedInBetween);
+    finishTest(fileOfEntries(tenZeros()), 5);
+    Congratulations* window = &showCongratulations();
+    QTest::keyClicks(window->NameField, u"Ana"_s);
+    window->Enter->Push();
+
+    Module1::Points = 10;
+    Module1::NewHighScoreFlag = true;
+    if (closedInBetween) {
+        closeWithCloseBox(showCongratulations());
+        QCOMPARE(Module1::Name, u"Ana"_s);
+    }
+    window = &showCongratulations();
+    QCOMPARE(window->NameField->text(), u"Ana"_s);
+    QVERIFY(window->Enter->isDefault());
+    QTest::keyClick(window->NameField, Qt::Key_Return);
+
+    QVERIFY(window->isHidden());
+    QVERIFY(!Module1::NewHighScoreFlag);
+    const QStringList ranked = QStringList{u"Ana:10"_s, u"Ana:5"_s} + tenZeros().first(8);
+    QCOMPARE(rowsOf(*GameScores::instance().HighScores), ranked);
+    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
+}
+
+void CongratulationsTest::closeBoxMakesNoEntry()
+{
+    finishTest(fileOfEntries(TenPlayers), 60);
+    Congratulations& window = showCongratulations();
+    QSignalSpy made(&window, &Congratulations::entryMade);
+    QTest::keyClicks(window.NameField, u"Neu"_s);
+
+    closeWithCloseBox(window);
+    QVERIFY(!Window::existingInstance<Congratulations>());
+    GameScores& scores = GameScores::instance();
+    QVERIFY(scores.isHidden());
+    QCOMPARE(rowsOf(*scores.HighScores), TenPlayers);
+    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
+    QVERIFY(Module1::NewHighScoreFlag);
+    QVERIFY(Module1::AnswerGivenFlag);
+    QCOMPARE(Module1::Name, QString());
+    QCOMPARE(made.count(), 0);
+}

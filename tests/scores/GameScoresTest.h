@@ -1,0 +1,32 @@
+// The Scores window: its table, the file behind it, clearing, renaming and its life.
+#pragma once
+
+#include "app/App.h"
+#include "tests/support/Fixture.h"
+
+#include <QObject>
+
+class GameScoresTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fixture_.init(); }
+    void cleanup();
+
+    void windowMatchesItsTable();
+    void firstStartWritesTheDefaultFile();
+    void readsAndRewritesFiles_data();
+    void readsAndRewritesFiles();
+    void clearScores_data();
+    void clearScores();
+    void renameInPlaceSavesEachChange();
+    void closedWindowRereadsTheFileWhenShownAgain();
+    void unusableFileKeepsTheTableInMemory();
+
+private:
+    void showScores();
+
+    Fixture fixture_;
+    std::unique_ptr<App> app_;
+};

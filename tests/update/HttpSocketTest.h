@@ -1,0 +1,30 @@
+// The HTTP client against a local server: pages, errors, the size limit and dropped requests.
+#pragma once
+
+#include "tests/support/Fixture.h"
+#include "tests/update/LocalHttpServer.h"
+
+#include <QObject>
+
+#include <memory>
+
+class HttpSocketTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pageReceivedWithAnyStatus_data();
+    void pageReceivedWithAnyStatus();
+    void contentIsLimited_data();
+    void contentIsLimited();
+    void refusedConnectionIsAnError();
+    void droppedRequestReportsNothing();
+    void newGetDropsTheRunningRequest();
+
+private:
+    Fixture fixture_;
+    std::unique_ptr<LocalHttpServer> server_;
+};

@@ -1,0 +1,14 @@
+// The real message dialog, shown before any test switches the seams on.
+#pragma once
+
+#include <QObject>
+
+class MessageTextTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void explanationIsShownAsPlainText_data();
+    void explanationIsShownAsPlainText();
+};

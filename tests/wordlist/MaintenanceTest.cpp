@@ -1,0 +1,356 @@
+// The Maintenance window: its layout and every command on the word list.
+#include "tests/wordlist/MaintenanceTest.h"
+
+#include "app/Startup.h"
+#include "framework/Dialogs.h"
+#include "framework/TestSeams.h"
+#include "quiz/Window1.h"
+#include "tests/wordlist/Rows.h"
+#include "wordlist/DefaultWordList.h"
+#include "wordlist/Maintenance.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void clickCell(Listbox& list, int row, int column)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model().index(row, column)).center());
+}
+
+} // namespace
+
+void MaintenanceTest::init()
+{
+    fixture_.init();
+    fixture_.writePreferencesFile(u"lexorinomaintenance3.txt"_s, QByteArray());
+    app_ = startLexorino();
+}
+
+void MaintenanceTest::cleanup()
+{
+    app_.reset();
+    fixture_.cleanup();
+}
+
+Maintenance& MaintenanceTest::withRows(const QList<QStringList>& rows)
+{
+    Maintenance& maintenance = Maintenance::instance();
+    addRows(*maintenance.Wordwell, rows);
+    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    return maintenance;
+}
+
+QString MaintenanceTest::documentPath(const QString& name) const
+{
+    return fixture_.preferencesFile(name);
+}
+
+void MaintenanceTest::layoutFollowsItsTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("seen");
+    QTest::newRow("Wordwell") << u"Wordwell"_s << QRect(18, 36, 550, 169) << u""_s << false << true;
+    QTest::newRow("StaticText1") << u"StaticText1"_s << QRect(18, 226, 122, 20) << u"Number of rows:"_s << true << true;
+    QTest::newRow("DeleteRow") << u"DeleteRow"_s << QRect(208, 327, 157, 20) << u"Delete Selected Row"_s << true
+                               << true;
+    QTest::newRow("AddRow") << u"AddRow"_s << QRect(34, 327, 104, 20) << u"Add Row"_s << true << true;
+    QTest::newRow("NewWord") << u"NewWord"_s << QRect(18, 288, 267, 22) << u""_s << false << true;
+    QTest::newRow("NewDescription") << u"NewDescription"_s << QRect(287, 288, 281, 22) << u""_s << false << true;
+    QTest::newRow("SortTable") << u"SortTable"_s << QRect(448, 461, 104, 20) << u"Sort Table"_s << true << false;
+    QTest::newRow("StaticText2") << u"StaticText2"_s << QRect(21, 266, 264, 20) << u"Word or Phrase"_s << true << true;
+    QTest::newRow("StaticText3") << u"StaticText3"_s << QRect(287, 266, 279, 20) << u"Spanish Translation"_s << true
+                                 << true;
+    QTest::newRow("LoadFile") << u"LoadFile"_s << QRect(34, 405, 104, 20) << u"Load File"_s << true << true;
+    QTest::newRow("SaveFile") << u"SaveFile"_s << QRect(448, 405, 104, 20) << u"Save File"_s << true << true;
+    QTest::newRow("ClearTable") << u"ClearTable"_s << QRect(448, 226, 96, 20) << u"Clear Table"_s << true << true;
+    QTest::newRow("Wordwell1") << u"Wordwell1"_s << QRect(12, 493, 562, 178) << u""_s << false << false;
+    QTest::newRow("UseDefaultList") << u"UseDefaultList"_s << QRect(236, 226, 120, 20) << u"Use Default List"_s << true
+                                    << true;
+    QTest::newRow("StaticText4") << u"StaticText4"_s << QRect(15, 16, 270, 20) << u"Word or Phrase"_s << true << true;
+    QTest::newRow("StaticText5") << u"StaticText5"_s << QRect(287, 16, 265, 20) << u"Spanish Translation"_s << true
+                                 << true;
+    QTest::newRow("CloseWindow") << u"CloseWindow"_s << QRect(448, 327, 104, 20) << u"Close Window"_s << true << true;
+    QTest::newRow("EditField1") << u"EditField1"_s << QRect(135, 366, 317, 22)
+                                << u"Unusual characters (f/u/w copy/paste): ’ ¡ ! ¿ ? á é í ñ ó ü "_s << false << true;
+}
+
+void MaintenanceTest::layoutFollowsItsTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, seen);
+    Maintenance& maintenance = withRows({});
+    QCOMPARE(maintenance.windowTitle(), u"Lexorino Maintenance"_s);
+    QCOMPARE(maintenance.centralWidget()->size(), QSize(586, 445));
+    QVERIFY(!maintenance.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    auto* control = maintenance.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().pixelSize(), 12);
+    QCOMPARE(control->property("text").toString(), text);
+    QCOMPARE(maintenance.centralWidget()->rect().intersects(control->geometry()), seen);
+}
+
+void MaintenanceTest::windowOnlyHidesAndKeepsItsState()
+{
+    Maintenance& maintenance = withRows({{u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}});
+    QCOMPARE(maintenance.Top(), 70);
+    maintenance.NewWord->setText(u"half typed"_s);
+    maintenance.Wordwell->setListIndex(1);
+
+    maintenance.windowHandle()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Window::existingInstance<Maintenance>(), &maintenance);
+    QVERIFY(!maintenance.isVisible());
+    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    maintenance.CloseWindow->Push();
+    QVERIFY(!maintenance.isVisible());
+    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+
+    QVERIFY(maintenance.isVisible());
+    QCOMPARE(maintenance.Wordwell->ListCount(), 2);
+    QCOMPARE(maintenance.NewWord->text(), u"half typed"_s);
+    QCOMPARE(maintenance.Wordwell->ListIndex(), 1);
+}
+
+void MaintenanceTest::addRow_data()
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("spanish");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<Rows>("rows");
+    const QStringList ant{u"ant"_s, u"hormiga"_s};
+    const QStringList cat{u"cat"_s, u"gato"_s};
+    const QStringList eel{u"eel"_s, u"anguila"_s};
+    QTest::newRow("between its neighbours")
+        << u"dog"_s << u"perro"_s << false << Rows{ant, cat, {u"dog"_s, u"perro"_s}, eel};
+    QTest::newRow("no Spanish") << u"bee"_s << u""_s << false << Rows{ant, {u"bee"_s, u""_s}, cat, eel};
+    QTest::newRow("no English adds nothing") << u""_s << u"perro"_s << false << Rows{ant, cat, eel};
+    QTest::newRow("a duplicate is added") << u"cat"_s << u"gato"_s << false << Rows{ant, cat, cat, eel};
+    QTest::newRow("Shift sorts by Spanish")
+        << u"dog"_s << u"perro"_s << true << Rows{eel, cat, ant, {u"dog"_s, u"perro"_s}};
+}
+
+void MaintenanceTest::addRow()
+{
+    QFETCH(QString, english);
+    QFETCH(QString, spanish);
+    QFETCH(bool, shift);
+    QFETCH(Rows, rows);
+    Maintenance& maintenance = withRows({{u"ant"_s, u"hormiga"_s}, {u"cat"_s, u"gato"_s}, {u"eel"_s, u"anguila"_s}});
+    activate(&maintenance);
+    maintenance.NewWord->setText(english);
+    maintenance.NewDescription->setText(spanish);
+    TestSeams::holdShift(shift);
+    const QString countBefore = maintenance.NumRows->text();
+    maintenance.AddRow->Push();
+
+    QCOMPARE(rowsOf(*maintenance.Wordwell), rows);
+    QCOMPARE(maintenance.NumRows->text(), english.isEmpty() ? countBefore : QString::number(rows.size()));
+    QCOMPARE(maintenance.NewWord->text(), QString());
+    QCOMPARE(maintenance.NewDescription->text(), english.isEmpty() ? spanish : QString());
+    QVERIFY(!maintenance.AddRow->isDefault());
+    if (!english.isEmpty())
+        QVERIFY(maintenance.NewWord->hasFocus());
+}
+
+void MaintenanceTest::returnAddsAfterTypingAndDeletesAfterAClick()
+{
+    Maintenance& maintenance = withRows({{u"ant"_s, u"hormiga"_s}, {u"cat"_s, u"gato"_s}});
+    activate(&maintenance);
+    maintenance.NewWord->setFocus();
+    QTest::keyClicks(maintenance.NewWord, u"bee"_s);
+    QVERIFY(maintenance.AddRow->isDefault());
+    QVERIFY(!maintenance.DeleteRow->isDefault());
+    QTest::keyClick(maintenance.NewWord, Qt::Key_Return);
+    QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{{u"ant"_s, u"hormiga"_s}, {u"bee"_s, u""_s}, {u"cat"_s, u"gato"_s}}));
+
+    clickCell(*maintenance.Wordwell, 0, 1);
+    QVERIFY(maintenance.DeleteRow->isDefault());
+    QVERIFY(!maintenance.AddRow->isDefault());
+    QTest::keyClick(maintenance.Wordwell, Qt::Key_Return);
+    QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{{u"bee"_s, u""_s}, {u"cat"_s, u"gato"_s}}));
+    QVERIFY(!maintenance.DeleteRow->isDefault());
+}
+
+void MaintenanceTest::deleteSelectedRow()
+{
+    Maintenance& maintenance = withRows({{u"ant"_s, u"hormiga"_s}, {u"cat"_s, u"gato"_s}});
+    maintenance.DeleteRow->Push();
+    QCOMPARE(maintenance.Wordwell->ListCount(), 2);
+    maintenance.Wordwell->setListIndex(0);
+    maintenance.DeleteRow->setDefault(true);
+    maintenance.DeleteRow->Push();
+    QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{{u"cat"_s, u"gato"_s}}));
+    QCOMPARE(maintenance.NumRows->text(), u"1"_s);
+    QVERIFY(!maintenance.DeleteRow->isDefault());
+}
+
+void MaintenanceTest::clearTableAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("Cancel keeps every row") << MsgBoxCancel << 2 << u"2"_s;
+    QTest::newRow("OK empties the list") << MsgBoxOK << 0 << u"0"_s;
+}
+
+void MaintenanceTest::clearTableAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(int, rowsLeft);
+    QFETCH(QString, count);
+    Maintenance& maintenance = withRows({{u"ant"_s, u"hormiga"_s}, {u"cat"_s, u"gato"_s}});
+    maintenance.NumRows->setText(u"2"_s);
+    TestSeams::answerNextMessage(answer);
+    maintenance.ClearTable->Push();
+    QCOMPARE(TestSeams::shownMessages(), QStringList{u"Last chance - I'm going to clear the table!"_s});
+    QCOMPARE(maintenance.Wordwell->ListCount(), rowsLeft);
+    QCOMPARE(maintenance.NumRows->text(), count);
+}
+
+void MaintenanceTest::useDefaultListRestoresTheBuiltInRows()
+{
+    Maintenance& maintenance = withRows({{u"zzz"_s, u"x"_s}});
+    maintenance.UseDefaultList->Push();
+    QCOMPARE(maintenance.NumRows->text(), u"1840"_s);
+    Rows builtIn;
+    for (const WordPair& pair : defaultWordList())
+        builtIn.append({pair.english, pair.spanish});
+    QCOMPARE(rowsOf(*maintenance.Wordwell), builtIn);
+
+    maintenance.NewWord->setText(u"zzz"_s);
+    maintenance.AddRow->Push();
+    QCOMPARE(maintenance.NumRows->text(), u"1,841"_s);
+    QCOMPARE(maintenance.Wordwell->Cell(1840, 0), u"zzz"_s);
+    maintenance.Wordwell->setListIndex(0);
+    maintenance.DeleteRow->Push();
+    maintenance.UseDefaultList->Push();
+    QCOMPARE(rowsOf(*maintenance.Wordwell), builtIn);
+}
+
+void MaintenanceTest::loadFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<Rows>("rows");
+    const Rows sortedByEnglish{{u"año"_s, u"year"_s}, {u"niño"_s, u"child"_s}, {u"ñu"_s, u"gnu"_s}};
+    QTest::newRow("UTF-8, sorted by English")
+        << QByteArray("ñu\tgnu\naño\tyear\nniño\tchild\n") << false << sortedByEnglish;
+    QTest::newRow("Shift sorts by Spanish")
+        << QByteArray("ñu\tgnu\naño\tyear\nniño\tchild\n") << true
+        << Rows{{u"niño"_s, u"child"_s}, {u"ñu"_s, u"gnu"_s}, {u"año"_s, u"year"_s}};
+    QTest::newRow("CR LF and byte-order mark")
+        << QByteArray("\xEF\xBB\xBFñu\tgnu\r\naño\tyear\r\nniño\tchild\r\n") << false << sortedByEnglish;
+    QTest::newRow("CR line ends") << QByteArray("ñu\tgnu\raño\tyear\rniño\tchild\r") << false << sortedByEnglish;
+    QTest::newRow("Windows-1252") << QByteArray("\xF1u\tgnu\na\xF1o\tyear\nni\xF1o\tchild\n") << false
+                                  << sortedByEnglish;
+    QTest::newRow("UTF-16 with its mark")
+        << QByteArray("\xFF\xFEn\0i\0\xF1\0o\0\t\0c\0h\0i\0l\0d\0\n\0", 24) << false << Rows{{u"niño"_s, u"child"_s}};
+    QTest::newRow("second line empty") << QByteArray("cat\tgato\n\ndog\tperro\n") << false
+                                       << Rows{{u"cat"_s, u"gato"_s}};
+    QTest::newRow("empty file") << QByteArray() << false << Rows{};
+}
+
+void MaintenanceTest::loadFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, shift);
+    QFETCH(Rows, rows);
+    Maintenance& maintenance = withRows({{u"old"_s, u"viejo"_s}});
+    const QString path = documentPath(u"import.txt"_s);
+    writeFile(path, content);
+    TestSeams::answerNextFileDialog(path);
+    TestSeams::holdShift(shift);
+    maintenance.LoadFile->Push();
+    QCOMPARE(rowsOf(*maintenance.Wordwell), rows);
+    QCOMPARE(maintenance.NumRows->text(), QString::number(rows.size()));
+}
+
+void MaintenanceTest::loadFileCancelledStillSortsAndCounts()
+{
+    Rows rows;
+    for (int i = 1200; i > 0; --i)
+        rows.append({u"word %1"_s.arg(i, 4, 10, QLatin1Char('0')), u"palabra"_s});
+    Maintenance& maintenance = withRows(rows);
+    TestSeams::answerNextFileDialog(QString());
+    maintenance.LoadFile->Push();
+    QCOMPARE(maintenance.Wordwell->ListCount(), 1200);
+    QCOMPARE(maintenance.Wordwell->Cell(0, 0), u"word 0001"_s);
+    QCOMPARE(maintenance.NumRows->text(), u"1,200"_s);
+}
+
+void MaintenanceTest::unreadableFileKeepsTheList()
+{
+    Maintenance& maintenance = withRows({{u"cat"_s, u"gato"_s}});
+    TestSeams::answerNextFileDialog(fixture_.preferencesFolder());
+    TestSeams::answerNextMessage(MsgBoxOK);
+    maintenance.LoadFile->Push();
+    QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{{u"cat"_s, u"gato"_s}}));
+    QCOMPARE(TestSeams::shownMessages().size(), 1);
+    QVERIFY(TestSeams::shownMessages().first().endsWith(u"Your word list is unchanged."_s));
+}
+
+void MaintenanceTest::saveThenLoadGivesTheSameRows()
+{
+    const Rows rows{{u" leading"_s, u"trailing "_s},
+                    {u"¡hola!"_s, u"¿qué tal?"_s},
+                    {u"bilingual"_s, u"bilingüe"_s},
+                    {u"I’m sorry"_s, u"lo siento"_s},
+                    {u"niño"_s, u""_s}};
+    Maintenance& maintenance = withRows(rows);
+    const QString path = documentPath(u"exported"_s);
+    TestSeams::answerNextFileDialog(path);
+    maintenance.SaveFile->Push();
+    QVERIFY(QFile::exists(path));
+    maintenance.Wordwell->DeleteAllRows();
+
+    TestSeams::answerNextFileDialog(path);
+    maintenance.LoadFile->Push();
+    QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{rows[0], rows[2], rows[1], rows[3], rows[4]}));
+}
+
+void MaintenanceTest::saveWritesRowLinesOnly()
+{
+    Maintenance& maintenance = withRows({{u"zebra"_s, u"cebra"_s}, {u"ant"_s, u""_s}});
+    const QString path = documentPath(u"words.txt"_s);
+    TestSeams::answerNextFileDialog(path);
+    maintenance.SaveFile->Push();
+    QCOMPARE(readFile(path), QByteArray("zebra\tcebra\nant\t\n"));
+    QCOMPARE(maintenance.Wordwell->Cell(0, 0), u"zebra"_s);
+
+    maintenance.Wordwell->DeleteAllRows();
+    TestSeams::answerNextFileDialog(path);
+    maintenance.SaveFile->Push();
+    QCOMPARE(readFile(path), QByteArray());
+
+    TestSeams::answerNextFileDialog(QString());
+    maintenance.SaveFile->Push();
+    QCOMPARE(QDir(fixture_.preferencesFolder()).entryList({u"words*"_s}, QDir::Files), QStringList{u"words.txt"_s});
+}

@@ -1,0 +1,43 @@
+// The Maintenance window: its layout and every command on the word list.
+#pragma once
+
+#include "app/App.h"
+#include "tests/support/Fixture.h"
+
+#include <QObject>
+
+class Maintenance;
+
+class MaintenanceTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void layoutFollowsItsTable_data();
+    void layoutFollowsItsTable();
+    void windowOnlyHidesAndKeepsItsState();
+    void addRow_data();
+    void addRow();
+    void returnAddsAfterTypingAndDeletesAfterAClick();
+    void deleteSelectedRow();
+    void clearTableAsksFirst_data();
+    void clearTableAsksFirst();
+    void useDefaultListRestoresTheBuiltInRows();
+    void loadFile_data();
+    void loadFile();
+    void loadFileCancelledStillSortsAndCounts();
+    void unreadableFileKeepsTheList();
+    void saveThenLoadGivesTheSameRows();
+    void saveWritesRowLinesOnly();
+
+private:
+    // The Maintenance window with the given rows, as the player finds it.
+    Maintenance& withRows(const QList<QStringList>& rows);
+    QString documentPath(const QString& name) const;
+
+    Fixture fixture_;
+    std::unique_ptr<App> app_;
+};

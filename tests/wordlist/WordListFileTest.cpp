@@ -1,0 +1,118 @@
+// The word-list file: read at start-up, written at quit, and the fallbacks around it.
+#include "tests/wordlist/WordListFileTest.h"
+
+#include "app/Module1.h"
+#include "app/Startup.h"
+#include "framework/Dialogs.h"
+#include "framework/TestSeams.h"
+#include "quiz/Window1.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/wordlist/Rows.h"
+#include "wordlist/Maintenance.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString FileName = u"lexorinomaintenance3.txt"_s;
+
+} // namespace
+
+void WordListFileTest::cleanup()
+{
+    app_.reset();
+    fixture_.cleanup();
+}
+
+void WordListFileTest::missingFileGivesTheDefaultListAndQuitWritesIt()
+{
+    app_ = startLexorino();
+    Maintenance& maintenance = Maintenance::instance();
+    QVERIFY(!maintenance.isVisible());
+    QCOMPARE(maintenance.Top(), 2200);
+    QCOMPARE(maintenance.Wordwell->ListCount(), 1840);
+    QCOMPARE(maintenance.NumRows->text(), u"1,840"_s);
+    QVERIFY(!QFile::exists(fixture_.preferencesFile(FileName)));
+
+    Window1::instance().windowHandle()->close();
+    QFile builtIn(u":/default_wordlist.tsv"_s);
+    QVERIFY(builtIn.open(QIODevice::ReadOnly));
+    const QByteArray written = fixture_.readPreferencesFile(FileName);
+    QCOMPARE(written, builtIn.readAll());
+    QVERIFY(written.startsWith("ability\thabilidad\n"));
+    QVERIFY(written.endsWith("\nzero\tcero\n"));
+}
+
+void WordListFileTest::fileIsReadByItsRules_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Rows>("rows");
+    QTest::newRow("empty file is an empty list") << QByteArray() << Rows{};
+    QTest::newRow("empty first line") << QByteArray("\ncat\tgato\n") << Rows{};
+    QTest::newRow("stops at an empty line") << QByteArray("cat\tgato\n\ndog\tperro\n") << Rows{{u"cat"_s, u"gato"_s}};
+    QTest::newRow("no TAB") << QByteArray("house\n") << Rows{{u"house"_s, u""_s}};
+    QTest::newRow("third field dropped") << QByteArray("one\tuno\textra\n") << Rows{{u"one"_s, u"uno"_s}};
+    QTest::newRow("leading TAB") << QByteArray("\tuno\n") << Rows{{u""_s, u"uno"_s}};
+    QTest::newRow("spaces kept") << QByteArray(" a \t b \n") << Rows{{u" a "_s, u" b "_s}};
+    QTest::newRow("file order kept") << QByteArray("zebra\tcebra\nant\thormiga")
+                                     << Rows{{u"zebra"_s, u"cebra"_s}, {u"ant"_s, u"hormiga"_s}};
+    QTest::newRow("CR LF") << QByteArray("cat\tgato\r\ndog\tperro\r\n")
+                           << Rows{{u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}};
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "cat\tgato\n")
+                                     << Rows{{u"cat"_s, u"gato"_s}};
+    QTest::newRow("special characters") << QByteArray("I’m sorry\tlo siento\nhow?\t¿cómo?\n")
+                                        << Rows{{u"I’m sorry"_s, u"lo siento"_s}, {u"how?"_s, u"¿cómo?"_s}};
+}
+
+void WordListFileTest::fileIsReadByItsRules()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Rows, rows);
+    fixture_.writePreferencesFile(FileName, content);
+    app_ = startLexorino();
+    const Maintenance& maintenance = Maintenance::instance();
+    QCOMPARE(rowsOf(*maintenance.Wordwell), rows);
+    QCOMPARE(maintenance.NumRows->text(), QString::number(rows.size()));
+}
+
+void WordListFileTest::rowsSurviveQuitAndRestart()
+{
+    const Rows rows{{u"  spaced  "_s, u" espaciado "_s},
+                    {u"no Spanish"_s, u""_s},
+                    {u""_s, u"sin inglés"_s},
+                    {u""_s, u""_s},
+                    {u"¡hola!"_s, u"¿qué tal? ñ ü ’"_s}};
+    fixture_.writePreferencesFile(FileName, QByteArray());
+    app_ = startLexorino();
+    addRows(*Maintenance::instance().Wordwell, rows);
+    Window1::instance().windowHandle()->close();
+    QCOMPARE(fixture_.readPreferencesFile(FileName),
+             QByteArray("  spaced  \t espaciado \nno Spanish\t\n\tsin inglés\n\t\n¡hola!\t¿qué tal? ñ ü ’\n"));
+
+    app_.reset();
+    Module1::initialize();
+    app_ = startLexorino();
+    // The row with two empty cells was written as a lone TAB, which reads back as a row.
+    QCOMPARE(rowsOf(*Maintenance::instance().Wordwell), rows);
+}
+
+void WordListFileTest::failedSaveKeepsTheOldFileAndTellsOnce()
+{
+    const QByteArray old("cat\tgato\n");
+    fixture_.writePreferencesFile(FileName, old);
+    app_ = startLexorino();
+    Maintenance::instance().UseDefaultList->Push();
+    TestSeams::answerNextMessage(MsgBoxOK);
+    {
+        const FileSizeLimit limit(1024);
+        Window1::instance().windowHandle()->close();
+    }
+    QCOMPARE(fixture_.readPreferencesFile(FileName), old);
+    QCOMPARE(TestSeams::shownMessages().size(), 1);
+    QVERIFY(TestSeams::shownMessages().first().contains(fixture_.preferencesFile(FileName)));
+}

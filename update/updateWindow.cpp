@@ -1,0 +1,111 @@
+// The update window: asks the maker's web site for the current version and offers a different one.
+#include "update/updateWindow.h"
+
+#include "app/OutsideAddresses.h"
+#include "framework/Application.h"
+#include "framework/Desktop.h"
+#include "framework/Dialogs.h"
+#include "framework/Text.h"
+#include "update/UpdateText.h"
+#include "update/selfTest.h"
+
+using namespace Qt::StringLiterals;
+
+updateWindow::updateWindow()
+    : Window({.title = u"Update"_s, .width = 300, .height = 120, .minimizeBox = true, .movableModal = true})
+{
+    StaticText1 = add<Label>(u"StaticText1"_s, Place{20, 19, 266, 20}, u"Checking for updates..."_s, Style{.size = 12});
+    ProgressBar1 = add<ProgressBar>(u"ProgressBar1"_s, Place{20, 46, 260, 12}, 100);
+    hp = new HTTPSocket(this);
+    PushButton1 = add<PushButton>(u"PushButton1"_s, Place{208, 80, 72, 20}, u"Cancel"_s, Style{.font = {}, .size = 13});
+    PushButton1->setDefault(true);
+    PushButton1->setCancel(true);
+
+    connect(hp, &HTTPSocket::PageReceived, this, &updateWindow::hp_PageReceived);
+    connect(hp, &HTTPSocket::Error, this, &updateWindow::hp_Error);
+    connect(PushButton1, &PushButton::action, this, &updateWindow::PushButton1_Action);
+}
+
+void updateWindow::Event_Open()
+{
+    ProgressBar1->setMaximum(0);
+    hp->Get(OutsideAddresses::UpdateDescription);
+    if (selfTest* window = Window::existingInstance<selfTest>())
+        window->Close();
+}
+
+void updateWindow::Event_Close()
+{
+    hp->abort();
+}
+
+void updateWindow::hp_PageReceived(const QString&, int status, const InternetHeaders&, const QString& content)
+{
+    // An error page or a login page in place of the description is a failure, not a version.
+    if (status < 200 || status > 299) {
+        hp_Error(status);
+        return;
+    }
+    const QString version = returnValue(content, u"CurrentVersion"_s);
+    if (version.trimmed().isEmpty()) {
+        hp_Error(NoCurrentVersionCode);
+        return;
+    }
+    const QString description = returnValue(content, u"Description"_s);
+    const bool freeUpgrade = textEquals(returnValue(content, u"Free"_s), u"Yes"_s);
+    ProgressBar1->setVisible(false);
+
+    const Application& app = Application::instance();
+    if (isCurrentVersion(version, app.MajorVersion(), app.MinorVersion(), app.BugVersion()))
+        reportCurrentVersion();
+    else
+        askUpgrade(version, description, OutsideAddresses::DownloadPage, freeUpgrade);
+}
+
+void updateWindow::reportCurrentVersion()
+{
+    StaticText1->setText(u"This version is current."_s);
+    // Draw the new text now, so that it shows behind the message box.
+    StaticText1->repaint();
+    if (!automaticCheck)
+        MsgBox(u"You are using the current version. No update is available."_s);
+    Close();
+}
+
+void updateWindow::askUpgrade(const QString& newVersion, const QString& description, const QString& downloadAddress,
+                              bool freeUpgrade)
+{
+    MessageDialog dialog;
+    dialog.Title = u"New version available!"_s;
+    dialog.Message = newVersionMessage(newVersion, Application::instance().ShortVersion(), freeUpgrade);
+    dialog.Explanation = description;
+    dialog.CancelButton.Visible = true;
+    dialog.AlternateActionButton = {u"Go to Website"_s, true};
+    dialog.IconCode = 3;
+
+    switch (dialog.ShowModal()) {
+    case MessageDialog::Pressed::Action:
+        ShowURL(downloadAddress);
+        Close();
+        break;
+    case MessageDialog::Pressed::Alternate:
+        ShowURL(OutsideAddresses::HomePage);
+        break;
+    case MessageDialog::Pressed::Cancel:
+        Close();
+        break;
+    }
+}
+
+void updateWindow::hp_Error(int code)
+{
+    Beep();
+    MsgBox(u"There was a communication error "_s + u"with the website. Please try "_s + u"again later. (Code: "_s +
+           Str(code) + u")"_s);
+    Close();
+}
+
+void updateWindow::PushButton1_Action()
+{
+    Close();
+}

@@ -1,0 +1,37 @@
+// The update window: asks the maker's web site for the current version and offers a different one.
+#pragma once
+
+#include "framework/Controls.h"
+#include "framework/Http.h"
+#include "framework/Window.h"
+
+class updateWindow final : public Window
+{
+    Q_OBJECT
+
+public:
+    updateWindow();
+    static updateWindow& instance() { return implicitInstance<updateWindow>(); }
+
+    // When true, finding the current version closes the window without telling the player.
+    bool automaticCheck = false;
+
+    Label* StaticText1;
+    ProgressBar* ProgressBar1;
+    HTTPSocket* hp;
+    PushButton* PushButton1;
+
+    // Offers newVersion and acts on the player's answer.
+    void askUpgrade(const QString& newVersion, const QString& description, const QString& downloadAddress,
+                    bool freeUpgrade);
+
+protected:
+    void Event_Open() override;
+    void Event_Close() override;
+
+private:
+    void hp_PageReceived(const QString& url, int status, const InternetHeaders& headers, const QString& content);
+    void hp_Error(int code);
+    void PushButton1_Action();
+    void reportCurrentVersion();
+};

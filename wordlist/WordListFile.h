@@ -1,0 +1,15 @@
+// Row lines: the format of the word-list file and of imported and exported text files.
+#pragma once
+
+#include "framework/Files.h"
+
+#include <functional>
+#include <vector>
+
+// Reads row lines until the end or the first empty line: English, TAB, Spanish; text after a
+// second TAB is dropped and a line without a TAB has an empty Spanish cell. The cells come back
+// row after row, two to a row.
+std::vector<QString> readRowLines(TextInputStream& stream);
+
+// Writes rows count row lines, each English, TAB, Spanish; cell(row, column) gives the texts.
+void writeRowLines(TextOutputStream& stream, int rows, const std::function<const QString&(int, int)>& cell);
