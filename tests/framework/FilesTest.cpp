@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QTest>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {

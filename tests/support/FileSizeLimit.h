@@ -27,4 +27,3 @@ private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
-
