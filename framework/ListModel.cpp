@@ -215,27 +215,32 @@ void ListModel::insertTailInOrder()
 
 void ListModel::sortAll(int column)
 {
-    // Keys travel with their rows, so the sort reads memory in order.
+    // Keys travel with their rows' places, so the sort reads memory in order; the place breaks
+    // ties, which keeps equal rows in their order as a stable sort would.
     std::vector<std::pair<std::string, qint32>> keyed;
     keyed.reserve(order_.size());
-    for (const qint32 storedRow : order_)
-        keyed.emplace_back(sortKey(cells_[size_t(storedRow) * size_t(columns_) + size_t(column)]), storedRow);
-    const bool ascending = sortOrder_ == Qt::AscendingOrder;
-    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
-        return ascending ? a.first < b.first : b.first < a.first;
-    });
+    for (size_t row = 0; row < order_.size(); ++row)
+        keyed.emplace_back(sortKey(cells_[size_t(order_[row]) * size_t(columns_) + size_t(column)]), qint32(row));
+    if (sortOrder_ == Qt::AscendingOrder)
+        std::sort(keyed.begin(), keyed.end());
+    else
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? b.first < a.first : a.second < b.second;
+        });
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> newRowOf(cells_.size() / size_t(columns_));
+    std::vector<int> newRowOf(order_.size());
     for (size_t row = 0; row < keyed.size(); ++row)
         newRowOf[size_t(keyed[row].second)] = int(row);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before)
-        after.append(this->index(newRowOf[size_t(order_[size_t(index.row())])], index.column()));
+        after.append(this->index(newRowOf[size_t(index.row())], index.column()));
+    std::vector<qint32> sorted(order_.size());
     for (size_t row = 0; row < keyed.size(); ++row)
-        order_[row] = keyed[row].second;
+        sorted[row] = order_[size_t(keyed[row].second)];
+    order_ = std::move(sorted);
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

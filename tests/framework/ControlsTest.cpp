@@ -56,3 +56,11 @@ void ControlsTest::comboBoxKeepsItsRowsWhenTextIsTyped()
     QCOMPARE(combo->count(), 2);
     QVERIFY(!combo->completer());
 }
+
+void ControlsTest::textFieldKeepsTextOnOneLine()
+{
+    QWidget content;
+    auto* field = new TextField(&content, u"NewWord"_s, Place{18, 288, 267, 22}, u""_s, Style{});
+    field->insert(u"good\tmorning\r\nall"_s);
+    QCOMPARE(field->text(), u"good morning  all"_s);
+}

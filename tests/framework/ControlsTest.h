@@ -11,4 +11,5 @@ private Q_SLOTS:
     void labelFollowsItsTable_data();
     void labelFollowsItsTable();
     void comboBoxKeepsItsRowsWhenTextIsTyped();
+    void textFieldKeepsTextOnOneLine();
 };
