@@ -5,6 +5,7 @@
 #include "app/Preferences.h"
 #include "framework/Application.h"
 #include "help/HelpPrinting.h"
+#include "scores/GameScores.h"
 #include "wordlist/Maintenance.h"
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,16 @@ Window1::Window1()
 void Window1::Event_Open()
 {
     getPlist();
+    Initialize();
+}
+
+// The idle state. Its first use makes the Scores window, which loads the high-score table.
+void Window1::Initialize()
+{
+    GameScores& scores = GameScores::instance();
+    scores.setLeft(740);
+    scores.setTop(70);
+    scores.Hide();
 }
 
 void Window1::Event_Close()

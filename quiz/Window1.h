@@ -16,6 +16,7 @@ protected:
     void Event_Close() override;
 
 private:
+    void Initialize();
     void getPlist();
     void savePlist();
     bool _FilePrintHelp_Action();

@@ -51,6 +51,13 @@ void StartupTest::startsInOrder()
     QVERIFY(Module1::SoundFlag);
     QVERIFY(Module1::SoundOn()->Checked());
     QVERIFY(!Window::existingInstance<Help>());
+    // The main window's idle state has loaded the high-score table in the hidden Scores window.
+    GameScores* scores = Window::existingInstance<GameScores>();
+    QVERIFY(scores);
+    QVERIFY(!scores->isVisible());
+    QCOMPARE(scores->Left(), 740);
+    QCOMPARE(scores->Top(), 70);
+    QCOMPARE(fixture_.readPreferencesFile(u"lexorinohighscores.txt"_s), QByteArray(" \t0\n").repeated(10));
 }
 
 void StartupTest::versionRecord()

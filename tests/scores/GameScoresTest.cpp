@@ -56,6 +56,9 @@ void GameScoresTest::windowMatchesItsTable()
 {
     app_ = startLexorino();
     GameScores& scores = GameScores::instance();
+    // Start-up made it hidden; Show Scores brings it out.
+    QVERIFY(!scores.isVisible());
+    showScores();
     QVERIFY(scores.isVisible());
     QCOMPARE(scores.windowTitle(), u"High Scores"_s);
     QCOMPARE(scores.centralWidget()->size(), QSize(250, 236));
