@@ -31,35 +31,35 @@ void forget(const Window* window)
     instances().removeIf([window](const Instance& i) { return i.window == window || i.window.isNull(); });
 }
 
-Qt::WindowFlags flagsFor(const WindowSpec& spec)
+Qt::WindowFlags flagsFor(const WindowSpec& properties)
 {
     Qt::WindowFlags flags =
-        (spec.movableModal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (spec.closeBox)
+        (properties.movableModal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (properties.closeBox)
         flags |= Qt::WindowCloseButtonHint;
-    if (spec.minimizeBox)
+    if (properties.minimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
-    if (spec.maximizeBox)
+    if (properties.maximizeBox)
         flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
 
 } // namespace
 
-Window::Window(const WindowSpec& spec)
-    : QMainWindow(nullptr, flagsFor(spec)), content_(new QWidget(this)),
-      menuBar_(spec.menuBar ? spec.menuBar : &Application::instance().defaultMenuBar()), closeBox_(spec.closeBox),
-      visibleWhenCreated_(spec.visible)
+Window::Window(const WindowSpec& properties)
+    : QMainWindow(nullptr, flagsFor(properties)), content_(new QWidget(this)),
+      menuBar_(properties.menuBar ? properties.menuBar : &Application::instance().defaultMenuBar()),
+      closeBox_(properties.closeBox), visibleWhenCreated_(properties.visible)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(spec.title);
+    setWindowTitle(properties.title);
     // A movable modal window is modal from its first showing (a visible window ignores a change),
     // and shows no menu bar: no menu command may run while it is up.
-    if (spec.movableModal)
+    if (properties.movableModal)
         setWindowModality(Qt::ApplicationModal);
     else
         setMenuBar(menuBar_->createWidget(this));
-    content_->setFixedSize(spec.width, spec.height);
+    content_->setFixedSize(properties.width, properties.height);
     setCentralWidget(content_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -73,7 +73,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    explicit Window(const WindowSpec& spec);
+    explicit Window(const WindowSpec& properties);
 
     // Raised once when the window has been made, before it is first shown.
     virtual void Event_Open() {}
