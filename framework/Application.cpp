@@ -16,47 +16,34 @@ namespace {
 
 Application* registered = nullptr;
 
+// Runs one Edit command on a text control; the kinds of control differ only in how they clear.
+template <class Editor, class Clear>
+void edit(Editor* editor, const QString& itemName, Clear clear)
+{
+    if (itemName == u"EditUndo")
+        editor->undo();
+    else if (itemName == u"EditCut")
+        editor->cut();
+    else if (itemName == u"EditCopy")
+        editor->copy();
+    else if (itemName == u"EditPaste")
+        editor->paste();
+    else if (itemName == u"EditClear")
+        clear();
+    else if (itemName == u"EditSelectAll")
+        editor->selectAll();
+}
+
 // The framework's own Edit behaviour, on the focused text control.
-bool editFocusedText(const QString& itemName)
+void editFocusedText(const QString& itemName)
 {
     QWidget* focus = QApplication::focusWidget();
     if (auto* combo = qobject_cast<QComboBox*>(focus))
         focus = combo->lineEdit();
-    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
-        if (itemName == u"EditUndo")
-            field->undo();
-        else if (itemName == u"EditCut")
-            field->cut();
-        else if (itemName == u"EditCopy")
-            field->copy();
-        else if (itemName == u"EditPaste")
-            field->paste();
-        else if (itemName == u"EditClear")
-            field->del();
-        else if (itemName == u"EditSelectAll")
-            field->selectAll();
-        else
-            return false;
-        return true;
-    }
-    if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
-        if (itemName == u"EditUndo")
-            area->undo();
-        else if (itemName == u"EditCut")
-            area->cut();
-        else if (itemName == u"EditCopy")
-            area->copy();
-        else if (itemName == u"EditPaste")
-            area->paste();
-        else if (itemName == u"EditClear")
-            area->textCursor().removeSelectedText();
-        else if (itemName == u"EditSelectAll")
-            area->selectAll();
-        else
-            return false;
-        return true;
-    }
-    return false;
+    if (auto* field = qobject_cast<QLineEdit*>(focus))
+        edit(field, itemName, [field] { field->del(); });
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(focus))
+        edit(area, itemName, [area] { area->textCursor().removeSelectedText(); });
 }
 
 } // namespace

@@ -14,11 +14,6 @@ MenuItem::MenuItem(QObject* parent, const QString& name, const QString& text, co
     setObjectName(name);
 }
 
-bool MenuItem::isSeparator() const
-{
-    return action_->isSeparator();
-}
-
 bool MenuItem::Checked() const
 {
     return action_->isChecked();

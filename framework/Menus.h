@@ -21,7 +21,6 @@ public:
     QString Name() const { return objectName(); }
     QString Text() const { return text_; }
     QString KeyboardShortcut() const { return shortcut_; }
-    bool isSeparator() const;
     bool Checked() const;
     // The first change of the check mark makes the item one that can carry it.
     void setChecked(bool checked);

@@ -27,11 +27,6 @@ int Timer::period() const
     return timer_.interval();
 }
 
-void Timer::setPeriod(int milliseconds)
-{
-    timer_.setInterval(milliseconds);
-}
-
 bool Timer::fireNow()
 {
     if (!timer_.isActive())

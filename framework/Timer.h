@@ -17,7 +17,6 @@ public:
     // Setting Single starts the period afresh, also when the timer is already counting.
     void setMode(Mode mode);
     int period() const;
-    void setPeriod(int milliseconds);
 
     // Expires now if the timer is counting; false when it was off.
     bool fireNow();
