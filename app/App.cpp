@@ -4,6 +4,7 @@
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
 #include "app/Version.h"
+#include "framework/Dialogs.h"
 #include "help/Help.h"
 #include "quiz/Window1.h"
 #include "scores/GameScores.h"
@@ -47,8 +48,13 @@ bool App::_HelpShow_Action()
     return false;
 }
 
+// While a test runs, its Start Test button is disabled.
 bool App::_MaintenanceShow_Action()
 {
+    if (!Window1::instance().StartTest->isEnabled()) {
+        MsgBox(u"No peeking during a test!"_s);
+        return false;
+    }
     Maintenance& maintenance = Maintenance::instance();
     maintenance.setTop(70);
     maintenance.Show();

@@ -73,6 +73,17 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place, con
     applyTable(this, name, place, style);
 }
 
+void ComboBox::replaceRows(const QStringList& rows)
+{
+    // Rows added to an empty box would otherwise make the first one the choice.
+    const QSignalBlocker blocker(this);
+    const QString text = currentText();
+    clear();
+    addItems(rows);
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
 ProgressBar::ProgressBar(QWidget* parent, const QString& name, const Place& place, int maximum) : QProgressBar(parent)
 {
     applyTable(this, name, place, Style{});

@@ -96,6 +96,9 @@ class ComboBox final : public QComboBox
 
 public:
     ComboBox(QWidget* parent, const QString& name, const Place& place, const Style& style);
+
+    // Replaces the rows without choosing one: the text stays as it was and no change is signalled.
+    void replaceRows(const QStringList& rows);
 };
 
 class ProgressBar final : public QProgressBar

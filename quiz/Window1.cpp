@@ -2,17 +2,86 @@
 #include "quiz/Window1.h"
 
 #include "app/Module1.h"
+#include "app/OutsideAddresses.h"
 #include "app/Preferences.h"
 #include "framework/Application.h"
+#include "framework/Desktop.h"
+#include "framework/Dialogs.h"
+#include "framework/Listbox.h"
+#include "framework/Sound.h"
+#include "framework/Text.h"
 #include "help/HelpPrinting.h"
+#include "quiz/ChoiceDraw.h"
+#include "scores/Congratulations.h"
 #include "scores/GameScores.h"
 #include "wordlist/Maintenance.h"
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr int QuestionsPerTest = 20;
+constexpr qint32 MinimumPairs = 30;
+constexpr qsizetype ArraySize = 5000;
+
+void play(Sound* sound)
+{
+    if (Module1::SoundFlag && sound)
+        sound->Play();
+}
+
+void start(Timer* timer)
+{
+    timer->setMode(Timer::Single);
+}
+
+} // namespace
+
 Window1::Window1()
     : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true})
 {
+    const Style bold{.bold = true};
+    const Style centred{.bold = true, .align = Qt::AlignHCenter};
+    const Style rightAligned{.bold = true, .align = Qt::AlignRight};
+    ChosenWord = add<TextField>(u"ChosenWord"_s, Place{134, 108, 300, 26}, QString(), bold);
+    StaticText1 = add<::Label>(u"StaticText1"_s, Place{64, 82, 440, 20}, u"Spanish word or phrase"_s, centred);
+    StaticText2 = add<::Label>(u"StaticText2"_s, Place{145, 142, 277, 20},
+                               u"Click arrow to see multiple choice answers"_s, centred);
+    Enter = add<PushButton>(u"Enter"_s, Place{435, 181, 100, 20}, u"My Answer"_s, bold);
+    StaticText5 = add<::Label>(u"StaticText5"_s, Place{432, 56, 60, 20}, u"Points:"_s, rightAligned);
+    NPoints = add<::Label>(u"NPoints"_s, Place{496, 56, 35, 20}, u"0"_s, centred);
+    Quit = add<PushButton>(u"Quit"_s, Place{34, 56, 100, 20}, u"Quit"_s, bold);
+    StartTest = add<PushButton>(u"StartTest"_s, Place{34, 22, 100, 20}, u"Start Test"_s, bold);
+    Banner = add<::Label>(u"Banner"_s, Place{193, 37, 180, 30}, QString(),
+                          Style{.size = 22, .bold = true, .align = Qt::AlignHCenter, .red = true, .visible = false});
+    ComboBox1 = add<ComboBox>(u"ComboBox1"_s, Place{166, 168, 237, 20}, Style{});
+    StaticText9 = add<::Label>(u"StaticText9"_s, Place{428, 22, 64, 20}, u"Answer:"_s, rightAligned);
+    QuestionNo = add<::Label>(u"QuestionNo"_s, Place{503, 22, 20, 20}, u"0"_s, centred);
+    Timer1 = new Timer(this, u"Timer1"_s, 5000);
+    Answer = add<::Label>(u"Answer"_s, Place{134, 247, 300, 30}, QString(),
+                          Style{.size = 22, .bold = true, .align = Qt::AlignHCenter, .red = true, .visible = false});
+    Label = add<::Label>(u"Label"_s, Place{184, 226, 200, 20}, u"Correct answer was"_s,
+                         Style{.bold = true, .align = Qt::AlignHCenter, .visible = false});
+    NextQuestion = add<PushButton>(u"NextQuestion"_s, Place{435, 223, 100, 20}, u"Next"_s, bold);
+    Timer2 = new Timer(this, u"Timer2"_s, 5000);
+    Timer3 = new Timer(this, u"Timer3"_s, 1000);
+    TestOver = add<::Label>(u"TestOver"_s, Place{428, 140, 119, 20}, u"Test Over!"_s,
+                            Style{.size = 20, .bold = true, .align = Qt::AlignHCenter, .red = true, .visible = false});
+    Kagi = add<PushButton>(u"Kagi"_s, Place{26, 286, 115, 20}, u"Support Tarvex"_s, bold);
+
+    ChosenWord->setReadOnly(true);
+    StartTest->setDefault(true);
+
+    connect(Enter, &PushButton::action, this, &Window1::Enter_Action);
+    connect(Quit, &PushButton::action, this, &Window1::Quit_Action);
+    connect(StartTest, &PushButton::action, this, &Window1::StartTest_Action);
+    connect(ComboBox1, &ComboBox::editTextChanged, this, &Window1::ComboBox1_TextChanged);
+    connect(Timer1, &Timer::action, this, &Window1::Timer1_Action);
+    connect(NextQuestion, &PushButton::action, this, &Window1::NextQuestion_Action);
+    connect(Timer2, &Timer::action, this, &Window1::Timer2_Action);
+    connect(Timer3, &Timer::action, this, &Window1::Timer3_Action);
+    connect(Kagi, &PushButton::action, this, &Window1::Kagi_Action);
+
     addMenuHandler(u"FilePrintHelp"_s, [this] { return _FilePrintHelp_Action(); });
 }
 
@@ -20,15 +89,10 @@ void Window1::Event_Open()
 {
     getPlist();
     Initialize();
-}
-
-// The idle state. Its first use makes the Scores window, which loads the high-score table.
-void Window1::Initialize()
-{
-    GameScores& scores = GameScores::instance();
-    scores.setLeft(740);
-    scores.setTop(70);
-    scores.Hide();
+    StartTest->setDefault(true);
+    Enter->setDefault(false);
+    Answer->hide();
+    Label->hide();
 }
 
 void Window1::Event_Close()
@@ -36,6 +100,273 @@ void Window1::Event_Close()
     savePlist();
     Maintenance::instance().savePlist1();
     Application::instance().Quit();
+}
+
+// The idle state. Its first use makes the Scores window, which loads the high-score table.
+void Window1::Initialize()
+{
+    ComboBox1->setEnabled(false);
+    Module1::Points = 0;
+    showPoints();
+    Module1::Question = 0;
+    QuestionNo->setText(Str(Module1::Question));
+    StartTest->setDefault(true);
+    StartTest->setEnabled(true);
+    NextQuestion->setDefault(false);
+    NextQuestion->setEnabled(false);
+    Enter->setDefault(false);
+    Enter->setEnabled(false);
+    ChosenWord->clear();
+    ComboBox1->setEditText(QString());
+    TestOver->hide();
+    GameScores& scores = GameScores::instance();
+    scores.setLeft(740);
+    scores.setTop(70);
+    scores.Hide();
+    Answer->hide();
+    Banner->hide();
+    Label->hide();
+    StaticText1->hide();
+    StaticText2->hide();
+    Module1::AnswerGivenFlag = false;
+}
+
+void Window1::StartTest_Action()
+{
+    // What is left of the last test must not act on this one. A wrong last answer's clearing is
+    // due anyway, so it happens now rather than over the new question.
+    Timer1->fireNow();
+    Timer3->setMode(Timer::Off);
+    Maintenance::instance().Hide();
+    StaticText1->show();
+    StaticText2->show();
+    Module1::Points = 0;
+    Module1::Question = 0;
+    showPoints();
+    NPoints->repaint();
+    // A finished test leaves the answer flag set; the new test's first question must take one.
+    Module1::AnswerGivenFlag = false;
+    Module1::WordArray.resize(ArraySize);
+    Module1::DescriptionArray.resize(ArraySize);
+    Module1::NumberArray.resize(ArraySize);
+    Setup();
+}
+
+void Window1::Setup()
+{
+    if (!waitForEnoughPairs())
+        return;
+    loadWorkingArrays();
+    HandleChoices();
+    ComboBox1->setEnabled(true);
+    ComboBox1->setFocus();
+    StartTest->setDefault(false);
+    StartTest->setEnabled(false);
+    NextQuestion->setDefault(false);
+    Module1::Question += 1;
+    QuestionNo->setText(Str(Module1::Question));
+    ComboBox1->setFocus();
+}
+
+bool Window1::waitForEnoughPairs()
+{
+    Module1::Z = Maintenance::instance().Wordwell->ListCount();
+    while (Module1::Z < MinimumPairs) {
+        MsgBox(u"You must have at least 30 Spanish words to play this game.  I will open the Maintenance window so "
+               u"that you can add more Spanish words."_s);
+        if (Application::instance().isQuitting())
+            return false;
+        Maintenance& maintenance = Maintenance::instance();
+        maintenance.setTop(70);
+        maintenance.ShowModal();
+        if (Application::instance().isQuitting())
+            return false;
+        Module1::Z = Maintenance::instance().Wordwell->ListCount();
+    }
+    return true;
+}
+
+// The arrays take the whole list, also beyond the 5000 pairs they start with.
+void Window1::loadWorkingArrays()
+{
+    const Listbox& words = *Maintenance::instance().Wordwell;
+    const qsizetype count = Module1::Z;
+    Module1::WordArray.resize(count);
+    Module1::DescriptionArray.resize(count);
+    Module1::NumberArray.resize(count);
+    QString* english = Module1::WordArray.data();
+    QString* spanish = Module1::DescriptionArray.data();
+    qint32* numbers = Module1::NumberArray.data();
+    for (qint32 i = 0; i < count; ++i) {
+        english[i] = words.Cell(i, 0);
+        spanish[i] = words.Cell(i, 1);
+        numbers[i] = i;
+    }
+}
+
+// One question: the Spanish text of a pair not yet asked, and ten English choices.
+void Window1::HandleChoices()
+{
+    const std::array<qint32, ChoiceCount> drawn = drawPositions(Module1::NumberArray, Module1::Z);
+    const qint32 asked = drawn.front();
+    ChosenWord->setText(Module1::DescriptionArray[asked]);
+    Module1::CorrectAnswer = Module1::WordArray[asked];
+    QList<QString> choices;
+    choices.reserve(ChoiceCount);
+    for (const qint32 d : drawn)
+        choices.append(Module1::WordArray[d]);
+    shuffleTexts(choices);
+    ComboBox1->replaceRows(choices);
+    ComboBox1->update();
+    removeWorkingPair(asked);
+}
+
+// The pair's place goes to the last pair, so nothing is moved: the arrays' order is never used,
+// since every draw is uniform. NumberArray keeps 0 to Z - 1 in order.
+void Window1::removeWorkingPair(qint32 index)
+{
+    const qint32 last = Module1::Z - 1;
+    Module1::WordArray[index].swap(Module1::WordArray[last]);
+    Module1::DescriptionArray[index].swap(Module1::DescriptionArray[last]);
+    Module1::WordArray.removeLast();
+    Module1::DescriptionArray.removeLast();
+    Module1::NumberArray.removeLast();
+    Module1::Z -= 1;
+}
+
+void Window1::ComboBox1_TextChanged()
+{
+    if (!ComboBox1->currentText().isEmpty() && !Module1::AnswerGivenFlag) {
+        Enter->setEnabled(true);
+        Enter->setDefault(true);
+    }
+}
+
+void Window1::Enter_Action()
+{
+    Module1::AnswerGivenFlag = true;
+    const bool right = textEquals(ComboBox1->currentText(), Module1::CorrectAnswer);
+    if (!right) {
+        play(Module1::Laser());
+        Answer->setText(Module1::CorrectAnswer);
+        if (Module1::Question >= QuestionsPerTest)
+            start(Timer1);
+        start(Timer2);
+        Banner->setText(u"Nope!"_s);
+        Banner->show();
+        Answer->show();
+        Label->show();
+        Module1::Points -= 1;
+        showPoints();
+    } else {
+        start(Timer2);
+        Banner->setText(u"Excellent!"_s);
+        Banner->show();
+        Module1::Points += 5;
+        showPoints();
+        play(Module1::OK3());
+        start(Timer3);
+    }
+    Enter->setEnabled(false);
+    if (Module1::Question == QuestionsPerTest) {
+        endTest(right);
+    } else {
+        NextQuestion->setDefault(true);
+        NextQuestion->setEnabled(true);
+    }
+    Enter->setDefault(false);
+    Enter->setEnabled(false);
+}
+
+void Window1::endTest(bool rightAnswer)
+{
+    TestOver->show();
+    if (rightAnswer) {
+        ComboBox1->setEditText(QString());
+        ComboBox1->setEnabled(false);
+        ChosenWord->clear();
+    }
+    CheckScore();
+    if (Module1::NewHighScoreFlag) {
+        play(Module1::Applause());
+        Congratulations& congratulations = Congratulations::instance();
+        connect(&congratulations, &Congratulations::entryMade, this, &Window1::Congratulations_EntryMade,
+                Qt::UniqueConnection);
+        congratulations.setTop(70);
+        congratulations.setLeft(600);
+        congratulations.Show();
+    }
+    NextQuestion->setDefault(false);
+    NextQuestion->setEnabled(false);
+    StartTest->setDefault(true);
+    StartTest->setEnabled(true);
+    StaticText1->hide();
+    StaticText2->hide();
+}
+
+void Window1::CheckScore()
+{
+    Module1::NewHighScoreFlag = false;
+    if (Module1::Points <= 0)
+        return;
+    const double tenthScore = Val(GameScores::instance().HighScores->Cell(9, 1));
+    Module1::NewHighScoreFlag = tenthScore < Module1::Points;
+}
+
+void Window1::Congratulations_EntryMade()
+{
+    TestOver->hide();
+}
+
+void Window1::NextQuestion_Action()
+{
+    NextQuestion->setDefault(false);
+    NextQuestion->setEnabled(false);
+    Module1::Question += 1;
+    QuestionNo->setText(Str(Module1::Question));
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QString());
+    ChosenWord->clear();
+    Banner->hide();
+    Label->hide();
+    Answer->hide();
+    Module1::AnswerGivenFlag = false;
+    HandleChoices();
+}
+
+void Window1::Timer1_Action()
+{
+    Answer->hide();
+    Label->hide();
+    ComboBox1->setEditText(QString());
+    ComboBox1->setEnabled(false);
+    ChosenWord->clear();
+}
+
+void Window1::Timer2_Action()
+{
+    Banner->hide();
+}
+
+void Window1::Timer3_Action()
+{
+    NextQuestion->Push();
+}
+
+// Ends the test without scoring it; the timers run out on their own.
+void Window1::Quit_Action()
+{
+    Initialize();
+}
+
+void Window1::Kagi_Action()
+{
+    ShowURL(OutsideAddresses::OrderPage);
+}
+
+void Window1::showPoints()
+{
+    NPoints->setText(Str(Module1::Points));
 }
 
 void Window1::getPlist()

@@ -1,6 +1,8 @@
 // The main window: the test is played here; closing it saves and quits.
 #pragma once
 
+#include "framework/Controls.h"
+#include "framework/Timer.h"
 #include "framework/Window.h"
 
 class Window1 final : public Window
@@ -11,13 +13,57 @@ public:
     Window1();
     static Window1& instance() { return implicitInstance<Window1>(); }
 
+    // The control named Label hides the class of that name inside this class, hence ::Label.
+    TextField* ChosenWord;
+    ::Label* StaticText1;
+    ::Label* StaticText2;
+    PushButton* Enter;
+    ::Label* StaticText5;
+    ::Label* NPoints;
+    PushButton* Quit;
+    PushButton* StartTest;
+    ::Label* Banner;
+    ComboBox* ComboBox1;
+    ::Label* StaticText9;
+    ::Label* QuestionNo;
+    Timer* Timer1;
+    ::Label* Answer;
+    ::Label* Label;
+    PushButton* NextQuestion;
+    Timer* Timer2;
+    Timer* Timer3;
+    ::Label* TestOver;
+    PushButton* Kagi;
+
 protected:
     void Event_Open() override;
     void Event_Close() override;
 
 private:
+    void Enter_Action();
+    void Quit_Action();
+    void StartTest_Action();
+    void ComboBox1_TextChanged();
+    void Timer1_Action();
+    void NextQuestion_Action();
+    void Timer2_Action();
+    void Timer3_Action();
+    void Kagi_Action();
+    void Congratulations_EntryMade();
+
+    bool _FilePrintHelp_Action();
     void Initialize();
     void getPlist();
     void savePlist();
-    bool _FilePrintHelp_Action();
+    void CheckScore();
+    void HandleChoices();
+    void Setup();
+
+    // Waits, through the modal Maintenance window, until the list has enough pairs for a test.
+    // False when the program quit meanwhile.
+    bool waitForEnoughPairs();
+    void loadWorkingArrays();
+    void removeWorkingPair(qint32 index);
+    void endTest(bool rightAnswer);
+    void showPoints();
 };
