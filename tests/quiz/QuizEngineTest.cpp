@@ -1,0 +1,473 @@
+// Whole tests played through the main window: scoring, the end of a test, the timers and sounds.
+#include "tests/quiz/QuizEngineTest.h"
+
+#include "app/Module1.h"
+#include "app/Startup.h"
+#include "framework/Dialogs.h"
+#include "framework/Listbox.h"
+#include "framework/TestSeams.h"
+#include "quiz/Window1.h"
+#include "scores/Congratulations.h"
+#include "scores/GameScores.h"
+#include "tests/quiz/QuizPlay.h"
+#include "wordlist/Maintenance.h"
+
+#include <QAction>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString WordListFile = u"lexorinomaintenance3.txt"_s;
+const QString ScoreFile = u"lexorinohighscores.txt"_s;
+const QString TooFewPairs = u"You must have at least 30 Spanish words to play this game.  I will open the Maintenance "
+                            u"window so that you can add more Spanish words."_s;
+
+QByteArray scoreTable(const QList<int>& scores)
+{
+    QByteArray lines;
+    for (qsizetype i = 0; i < scores.size(); ++i)
+        lines += "P" + QByteArray::number(i) + '\t' + QByteArray::number(scores[i]) + '\n';
+    return lines;
+}
+
+// Runs a step each time a window shows, once the showing has finished (inside a modal loop).
+class OnEachShow final : public QObject
+{
+public:
+    OnEachShow(QWidget& window, std::function<void(int)> step) : step_(std::move(step))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] { step_(++shows_); });
+        return false;
+    }
+
+private:
+    std::function<void(int)> step_;
+    int shows_ = 0;
+};
+
+// Answers with wrong choices and "Next" up to the given question.
+void answerWrongUntil(Window1& window, int question)
+{
+    while (window.QuestionNo->text().toInt() < question && !QTest::currentTestFailed()) {
+        answer(window, false);
+        moveOn(window);
+    }
+}
+
+} // namespace
+
+void QuizEngineTest::init()
+{
+    fixture_.init();
+    TestSeams::seedRandom(2026);
+}
+
+void QuizEngineTest::cleanup()
+{
+    app_.reset();
+    fixture_.cleanup();
+}
+
+Window1& QuizEngineTest::startWith(int pairs)
+{
+    fixture_.writePreferencesFile(WordListFile, numberedWordList(pairs));
+    app_ = startLexorino();
+    return Window1::instance();
+}
+
+void QuizEngineTest::twentyRightAnswersEnterTheTable()
+{
+    Window1& window = startWith(40);
+    playTest(window, 20);
+
+    QCOMPARE(window.NPoints->text(), u"100"_s);
+    QVERIFY(window.TestOver->isVisible());
+    QCOMPARE(window.TestOver->text(), u"Test Over!"_s);
+    QVERIFY(window.StartTest->isEnabled() && window.StartTest->isDefault());
+    QVERIFY(!window.NextQuestion->isEnabled() && !window.NextQuestion->isDefault());
+    QVERIFY(!window.Enter->isEnabled() && !window.Enter->isDefault());
+    QVERIFY(!window.ComboBox1->isEnabled());
+    QCOMPARE(window.ComboBox1->currentText(), QString());
+    QCOMPARE(window.ChosenWord->text(), QString());
+    QVERIFY(!window.StaticText1->isVisible() && !window.StaticText2->isVisible());
+    QVERIFY(Module1::NewHighScoreFlag);
+    Congratulations* congratulations = Window::existingInstance<Congratulations>();
+    QVERIFY(congratulations && congratulations->isVisible());
+    QCOMPARE(QPoint(congratulations->Left(), congratulations->Top()), QPoint(600, 70));
+
+    congratulations->NameField->setText(u"Ana"_s);
+    QTest::mouseClick(congratulations->Enter, Qt::LeftButton);
+    GameScores& scores = GameScores::instance();
+    QVERIFY(scores.isVisible());
+    QCOMPARE(QPoint(scores.Left(), scores.Top()), QPoint(600, 70));
+    QCOMPARE(scores.HighScores->Cell(0, 0), u"Ana"_s);
+    QCOMPARE(scores.HighScores->Cell(0, 1), u"100"_s);
+    QVERIFY(fixture_.readPreferencesFile(ScoreFile).startsWith("Ana\t100\n"));
+    QVERIFY(!window.TestOver->isVisible());
+    QVERIFY(!Module1::NewHighScoreFlag && !Module1::AnswerGivenFlag);
+}
+
+void QuizEngineTest::twentyWrongAnswersEnterNothing()
+{
+    Window1& window = startWith(40);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    // A score below one needs no table, so a closed Scores window stays closed.
+    GameScores::instance().Close();
+    answerWrongUntil(window, 20);
+    answer(window, false);
+
+    QCOMPARE(window.NPoints->text(), u"-20"_s);
+    QVERIFY(!Module1::NewHighScoreFlag);
+    QVERIFY(!Window::existingInstance<Congratulations>());
+    QVERIFY(!Window::existingInstance<GameScores>());
+    QVERIFY(window.TestOver->isVisible());
+    QCOMPARE(window.Banner->text(), u"Nope!"_s);
+    QVERIFY(window.Answer->isVisible() && window.Label->isVisible());
+    QCOMPARE(window.Answer->text(), englishFor(window.ChosenWord->text()));
+    QVERIFY(window.StartTest->isEnabled() && window.StartTest->isDefault());
+    QVERIFY(!window.NextQuestion->isEnabled());
+}
+
+void QuizEngineTest::finalScoreAgainstTheTenthScore_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<int>("rightAnswers");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<bool>("enters");
+
+    const QByteArray tenthIs40 = scoreTable({90, 85, 80, 75, 70, 65, 60, 50, 45, 40});
+    QTest::newRow("tenth 40, final 40") << tenthIs40 << 10 << u"40"_s << false;
+    QTest::newRow("tenth 40, final 46") << tenthIs40 << 11 << u"46"_s << true;
+    QTest::newRow("empty table, final -2") << QByteArray() << 3 << u"-2"_s << false;
+    QTest::newRow("empty table, final 4") << QByteArray() << 4 << u"4"_s << true;
+    QTest::newRow("tenth no number, final 4")
+        << scoreTable({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}).replace("\t0", "\tzz") << 4 << u"4"_s << true;
+}
+
+void QuizEngineTest::finalScoreAgainstTheTenthScore()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(int, rightAnswers);
+    QFETCH(QString, points);
+    QFETCH(bool, enters);
+
+    if (!table.isEmpty())
+        fixture_.writePreferencesFile(ScoreFile, table);
+    Window1& window = startWith(40);
+    playTest(window, rightAnswers);
+
+    QCOMPARE(window.NPoints->text(), points);
+    QCOMPARE(Module1::NewHighScoreFlag, enters);
+    Congratulations* congratulations = Window::existingInstance<Congratulations>();
+    QCOMPARE(congratulations && congratulations->isVisible(), enters);
+}
+
+void QuizEngineTest::closedScoresWindowIsMadeAgain()
+{
+    fixture_.writePreferencesFile(ScoreFile, scoreTable(QList<int>(10, 100)));
+    Window1& window = startWith(40);
+    GameScores::instance().Close();
+    playTest(window, 20);
+
+    // Remade from the file, whose tenth score of 100 keeps a perfect test out.
+    GameScores* scores = Window::existingInstance<GameScores>();
+    QVERIFY(scores && scores->isVisible());
+    QCOMPARE(scores->HighScores->Cell(9, 1), u"100"_s);
+    QVERIFY(!Module1::NewHighScoreFlag);
+    QVERIFY(!Window::existingInstance<Congratulations>());
+}
+
+void QuizEngineTest::thirtyPairsPlayAFullTest()
+{
+    Window1& window = startWith(30);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    QSet<QString> asked;
+    for (int question = 1; question <= 20; ++question) {
+        const QString spanish = window.ChosenWord->text();
+        QVERIFY2(!asked.contains(spanish), qPrintable(spanish));
+        QStringList choices;
+        for (int row = 0; row < window.ComboBox1->count(); ++row)
+            choices.append(window.ComboBox1->itemText(row));
+        QCOMPARE(choices.size(), 10);
+        QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 10);
+        QVERIFY(choices.contains(englishFor(spanish)));
+        for (const QString& earlier : std::as_const(asked))
+            QVERIFY(!choices.contains(englishFor(earlier)));
+        asked.insert(spanish);
+
+        // Each question starts with no choice made.
+        QCOMPARE(window.ComboBox1->currentIndex(), -1);
+        QCOMPARE(window.ComboBox1->currentText(), QString());
+        QVERIFY(!window.Enter->isEnabled());
+        // The working arrays hold exactly the pairs not yet asked, each pair whole.
+        QCOMPARE(Module1::Z, 30 - question);
+        QCOMPARE(Module1::WordArray.size(), Module1::Z);
+        QCOMPARE(Module1::DescriptionArray.size(), Module1::Z);
+        for (qsizetype i = 0; i < Module1::Z; ++i) {
+            QCOMPARE(Module1::WordArray[i], englishFor(Module1::DescriptionArray[i]));
+            QVERIFY(!asked.contains(Module1::DescriptionArray[i]));
+        }
+
+        answer(window, question % 2 == 1);
+        if (QTest::currentTestFailed())
+            return;
+        if (question < 20)
+            moveOn(window);
+    }
+    QCOMPARE(window.NPoints->text(), u"40"_s);
+}
+
+void QuizEngineTest::listBeyondTheArraysIsUsedWhole()
+{
+    Window1& window = startWith(6000);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    QCOMPARE(Module1::Z, 5999);
+    QCOMPARE(Module1::WordArray.size(), 5999);
+    QCOMPARE(Module1::NumberArray.size(), 5999);
+    const QString lastPair = u"palabra 6000"_s;
+    QVERIFY(Module1::DescriptionArray.contains(lastPair) || window.ChosenWord->text() == lastPair);
+}
+
+void QuizEngineTest::tooFewPairsOpenTheWordList()
+{
+    Window1& window = startWith(29);
+    Maintenance& maintenance = Maintenance::instance();
+    TestSeams::answerNextMessage(MsgBoxOK);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    // The player first hides the word list unchanged, then adds the thirtieth pair.
+    OnEachShow player(maintenance, [&](int show) {
+        QVERIFY(maintenance.isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), &maintenance);
+        QCOMPARE(maintenance.Top(), 70);
+        QCOMPARE(TestSeams::shownMessages().size(), show);
+        if (show == 2) {
+            maintenance.NewWord->setText(u"word 30"_s);
+            maintenance.NewDescription->setText(u"palabra 30"_s);
+            maintenance.AddRow->Push();
+        }
+        maintenance.CloseWindow->Push();
+    });
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+
+    QCOMPARE(TestSeams::shownMessages(), QStringList(2, TooFewPairs));
+    QVERIFY(!maintenance.isVisible());
+    QCOMPARE(window.QuestionNo->text(), u"1"_s);
+    QVERIFY(!window.StartTest->isEnabled());
+    QCOMPARE(Module1::Z, 29);
+}
+
+void QuizEngineTest::quittingWhileWaitingForPairsQuits()
+{
+    Window1& window = startWith(29);
+    Maintenance& maintenance = Maintenance::instance();
+    TestSeams::answerNextMessage(MsgBoxOK);
+    OnEachShow player(maintenance, [&](int) { app_->Quit(); });
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+
+    QVERIFY(app_->isQuitting());
+    QCOMPARE(TestSeams::shownMessages(), QStringList{TooFewPairs});
+    QVERIFY(!Window::existingInstance<Window1>());
+    QVERIFY(!Window::existingInstance<Maintenance>());
+    QCOMPARE(fixture_.readPreferencesFile(WordListFile), numberedWordList(29));
+}
+
+void QuizEngineTest::boxTextIsJudged_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("picked right") << QStringList{u"right"_s} << true;
+    QTest::newRow("picked wrong") << QStringList{u"wrong"_s} << false;
+    QTest::newRow("wrong, then right") << QStringList{u"wrong"_s, u"right"_s} << true;
+    QTest::newRow("right, then wrong") << QStringList{u"right"_s, u"wrong"_s} << false;
+    QTest::newRow("typed in capitals") << QStringList{u"typed capitals"_s} << true;
+    QTest::newRow("typed other text") << QStringList{u"typed other"_s} << false;
+}
+
+void QuizEngineTest::boxTextIsJudged()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, right);
+
+    Window1& window = startWith(40);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    for (const QString& step : std::as_const(steps)) {
+        if (step == u"typed capitals")
+            QTest::keyClicks(window.ComboBox1->lineEdit(), englishFor(window.ChosenWord->text()).toUpper());
+        else if (step == u"typed other")
+            QTest::keyClicks(window.ComboBox1->lineEdit(), u"nothing like it"_s);
+        else
+            pickChoice(window, step == u"right");
+    }
+    QVERIFY(window.Enter->isEnabled() && window.Enter->isDefault());
+    QTest::mouseClick(window.Enter, Qt::LeftButton);
+
+    QCOMPARE(window.Banner->text(), right ? u"Excellent!"_s : u"Nope!"_s);
+    QCOMPARE(window.NPoints->text(), right ? u"5"_s : u"-1"_s);
+    QVERIFY(window.NextQuestion->isEnabled() && window.NextQuestion->isDefault());
+    // Once answered, another choice does not open the answer again.
+    pickChoice(window, !right);
+    QVERIFY(!window.Enter->isEnabled());
+}
+
+void QuizEngineTest::emptyChoiceCannotBeConfirmed()
+{
+    fixture_.writePreferencesFile(WordListFile, "\tpalabra sin inglés\n" + numberedWordList(30));
+    app_ = startLexorino();
+    Window1& window = Window1::instance();
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    for (int question = 1; question <= 20; ++question) {
+        const int emptyRow = window.ComboBox1->findText(QString(), Qt::MatchExactly);
+        if (emptyRow >= 0) {
+            window.ComboBox1->setCurrentIndex(emptyRow);
+            QCOMPARE(window.ComboBox1->currentText(), QString());
+            QVERIFY(!window.Enter->isEnabled());
+            return;
+        }
+        answer(window, false);
+        moveOn(window);
+    }
+    QFAIL("the pair without English was never offered");
+}
+
+void QuizEngineTest::sounds_data()
+{
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<QStringList>("played");
+
+    QTest::newRow("on") << true << QStringList(19, u"OK3.wav"_s) + QStringList{u"Laser.wav"_s, u"Applause.wav"_s};
+    QTest::newRow("off") << false << QStringList();
+}
+
+void QuizEngineTest::sounds()
+{
+    QFETCH(bool, soundOn);
+    QFETCH(QStringList, played);
+
+    Window1& window = startWith(40);
+    app_->defaultMenuBar().Child(soundOn ? u"SoundOn"_s : u"SoundOff"_s)->action()->trigger();
+    playTest(window, 19);
+
+    QCOMPARE(window.NPoints->text(), u"94"_s);
+    QVERIFY(Module1::NewHighScoreFlag);
+    QCOMPARE(TestSeams::playedSounds(), played);
+}
+
+void QuizEngineTest::timersAfterAnswers_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("timer1");
+    QTest::addColumn<bool>("timer3");
+    QTest::addColumn<QString>("questionAfter");
+    QTest::addColumn<bool>("answerShownAfter");
+    QTest::addColumn<bool>("fieldsEmptiedAfter");
+
+    // Timer2 runs after every answer. Timer3 moves on after a right answer, except after the last.
+    QTest::newRow("right, question 1") << 1 << true << false << true << u"2"_s << false << false;
+    QTest::newRow("wrong, question 1") << 1 << false << false << false << u"1"_s << true << false;
+    QTest::newRow("right, question 20") << 20 << true << false << true << u"20"_s << false << true;
+    QTest::newRow("wrong, question 20") << 20 << false << true << false << u"20"_s << false << true;
+}
+
+void QuizEngineTest::timersAfterAnswers()
+{
+    QFETCH(int, question);
+    QFETCH(bool, right);
+    QFETCH(bool, timer1);
+    QFETCH(bool, timer3);
+    QFETCH(QString, questionAfter);
+    QFETCH(bool, answerShownAfter);
+    QFETCH(bool, fieldsEmptiedAfter);
+
+    Window1& window = startWith(40);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    answerWrongUntil(window, question);
+    answer(window, right);
+    QVERIFY(window.Banner->isVisible());
+    QCOMPARE(window.Timer1->mode() == Timer::Single, timer1);
+    QCOMPARE(window.Timer2->mode(), Timer::Single);
+    QCOMPARE(window.Timer3->mode() == Timer::Single, timer3);
+    QCOMPARE(window.Timer1->period(), 5000);
+    QCOMPARE(window.Timer2->period(), 5000);
+    QCOMPARE(window.Timer3->period(), 1000);
+
+    TestSeams::fireTimer(*window.Timer3);
+    TestSeams::fireTimer(*window.Timer2);
+    TestSeams::fireTimer(*window.Timer1);
+    QVERIFY(!window.Banner->isVisible());
+    QCOMPARE(window.QuestionNo->text(), questionAfter);
+    QCOMPARE(window.Answer->isVisible(), answerShownAfter);
+    QCOMPARE(window.Label->isVisible(), answerShownAfter);
+    QCOMPARE(window.ChosenWord->text().isEmpty(), fieldsEmptiedAfter);
+    QCOMPARE(window.ComboBox1->isEnabled(), !fieldsEmptiedAfter);
+    if (fieldsEmptiedAfter)
+        QCOMPARE(window.ComboBox1->currentText(), QString());
+}
+
+void QuizEngineTest::timersLeftFromAnEndedTest_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("questionAfter");
+
+    QTest::newRow("Quit after a right answer") << u"quit"_s << u"0"_s;
+    QTest::newRow("Next pressed within the second") << u"next"_s << u"2"_s;
+    QTest::newRow("Start Test after a right last answer") << u"right last"_s << u"1"_s;
+    QTest::newRow("Start Test after a wrong last answer") << u"wrong last"_s << u"1"_s;
+}
+
+void QuizEngineTest::timersLeftFromAnEndedTest()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, questionAfter);
+
+    Window1& window = startWith(40);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    if (ending == u"quit" || ending == u"next") {
+        answer(window, true);
+        QTest::mouseClick(ending == u"quit" ? window.Quit : window.NextQuestion, Qt::LeftButton);
+    } else {
+        answerWrongUntil(window, 20);
+        answer(window, ending == u"right last");
+        QTest::mouseClick(window.StartTest, Qt::LeftButton);
+        // Nothing of the last test is left counting, and its right answer is no longer on show.
+        QCOMPARE(window.Timer1->mode(), Timer::Off);
+        QCOMPARE(window.Timer3->mode(), Timer::Off);
+        QVERIFY(!window.Answer->isVisible() && !window.Label->isVisible());
+    }
+    const QString spanish = window.ChosenWord->text();
+    TestSeams::fireTimer(*window.Timer1);
+    TestSeams::fireTimer(*window.Timer3);
+
+    QCOMPARE(window.QuestionNo->text(), questionAfter);
+    QCOMPARE(window.ChosenWord->text(), spanish);
+    QCOMPARE(window.ComboBox1->isEnabled(), questionAfter != u"0");
+}
+
+void QuizEngineTest::secondTestAfterAFinishedOne()
+{
+    Window1& window = startWith(40);
+    playTest(window, 0);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+
+    // Only the Quit button and a high-score entry hide "Test Over!".
+    QVERIFY(window.TestOver->isVisible());
+    QCOMPARE(window.NPoints->text(), u"0"_s);
+    QCOMPARE(window.QuestionNo->text(), u"1"_s);
+    QVERIFY(window.StaticText1->isVisible() && window.StaticText2->isVisible());
+    answer(window, true);
+    QCOMPARE(window.NPoints->text(), u"5"_s);
+}

@@ -1,0 +1,45 @@
+// Whole tests played through the main window: scoring, the end of a test, the timers and sounds.
+#pragma once
+
+#include "app/App.h"
+#include "tests/support/Fixture.h"
+
+#include <QObject>
+
+class Window1;
+
+class QuizEngineTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void twentyRightAnswersEnterTheTable();
+    void twentyWrongAnswersEnterNothing();
+    void finalScoreAgainstTheTenthScore_data();
+    void finalScoreAgainstTheTenthScore();
+    void closedScoresWindowIsMadeAgain();
+    void thirtyPairsPlayAFullTest();
+    void listBeyondTheArraysIsUsedWhole();
+    void tooFewPairsOpenTheWordList();
+    void quittingWhileWaitingForPairsQuits();
+    void boxTextIsJudged_data();
+    void boxTextIsJudged();
+    void emptyChoiceCannotBeConfirmed();
+    void sounds_data();
+    void sounds();
+    void timersAfterAnswers_data();
+    void timersAfterAnswers();
+    void timersLeftFromAnEndedTest_data();
+    void timersLeftFromAnEndedTest();
+    void secondTestAfterAFinishedOne();
+
+private:
+    // Starts the program with a word list of numbered pairs.
+    Window1& startWith(int pairs);
+
+    Fixture fixture_;
+    std::unique_ptr<App> app_;
+};

@@ -1,0 +1,62 @@
+// Playing tests through the main window's widgets, as a player would.
+#include "tests/quiz/QuizPlay.h"
+
+#include "framework/TestSeams.h"
+#include "quiz/Window1.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+QByteArray numberedWordList(int pairs)
+{
+    QByteArray lines;
+    for (int i = 1; i <= pairs; ++i)
+        lines += "word " + QByteArray::number(i) + "\tpalabra " + QByteArray::number(i) + '\n';
+    return lines;
+}
+
+QString englishFor(const QString& spanish)
+{
+    return QString(spanish).replace(u"palabra"_s, u"word"_s);
+}
+
+void pickChoice(Window1& window, bool right)
+{
+    const QString rightText = englishFor(window.ChosenWord->text());
+    for (int row = 0; row < window.ComboBox1->count(); ++row) {
+        if ((window.ComboBox1->itemText(row) == rightText) == right) {
+            window.ComboBox1->setCurrentIndex(row);
+            return;
+        }
+    }
+    QFAIL("no such choice among the rows");
+}
+
+void answer(Window1& window, bool right)
+{
+    pickChoice(window, right);
+    QVERIFY(window.Enter->isEnabled());
+    QTest::mouseClick(window.Enter, Qt::LeftButton);
+}
+
+void moveOn(Window1& window)
+{
+    if (window.Timer3->mode() == Timer::Single)
+        QVERIFY(TestSeams::fireTimer(*window.Timer3));
+    else
+        QTest::mouseClick(window.NextQuestion, Qt::LeftButton);
+}
+
+void playTest(Window1& window, int rightAnswers)
+{
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    for (int question = 1; question <= 20; ++question) {
+        QCOMPARE(window.QuestionNo->text(), QString::number(question));
+        answer(window, question <= rightAnswers);
+        if (QTest::currentTestFailed())
+            return;
+        if (question < 20)
+            moveOn(window);
+    }
+}

@@ -1,0 +1,21 @@
+// Playing tests through the main window's widgets, as a player would.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Window1;
+
+// A word list of numbered pairs, "word 1" to "palabra 1" and so on, as row lines.
+QByteArray numberedWordList(int pairs);
+// The English text that a numbered Spanish text translates.
+QString englishFor(const QString& spanish);
+
+// Picks from the drop-down the right choice, or the first wrong one.
+void pickChoice(Window1& window, bool right);
+// Picks a choice and presses "My Answer".
+void answer(Window1& window, bool right);
+// Moves on after an answer: the one-second timer after a right one, "Next" after a wrong one.
+void moveOn(Window1& window);
+// Starts a test and answers all twenty questions: the first rightAnswers right, the rest wrong.
+void playTest(Window1& window, int rightAnswers);
