@@ -1,19 +1,17 @@
 // The word list at a million rows: each operation beside the floor of reading the file into
 // plain strings, in the same run and on the same file.
-#include "app/App.h"
+#include "bench/BenchMain.h"
 #include "bench/WordListGenerator.h"
 #include "framework/TestSeams.h"
 #include "wordlist/Maintenance.h"
 
-#include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <malloc.h>
-#include <map>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -150,43 +148,6 @@ void UseDefaultList(benchmark::State& state)
     }
 }
 
-// Prints each result, then each one's time as a multiple of the floor's.
-class RatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-            const auto peak = run.counters.find("peak_MB");
-            if (peak != run.counters.end())
-                peaks_[run.benchmark_name()] = peak->second.value;
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto floor = times_.find("Floor/iterations:5");
-        if (floor == times_.end())
-            return;
-        std::printf("\n%-40s %10s %12s\n", "operation", "x floor", "peak x floor");
-        for (const auto& [name, time] : times_) {
-            const auto peak = peaks_.find(name);
-            if (peak != peaks_.end())
-                std::printf("%-40s %10.3f %12.2f\n", name.c_str(), time / floor->second,
-                            peak->second / peaks_["Floor/iterations:5"]);
-            else
-                std::printf("%-40s %10.3f %12s\n", name.c_str(), time / floor->second, "");
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, double> peaks_;
-};
-
 } // namespace
 
 BENCHMARK(Floor)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -200,19 +161,11 @@ BENCHMARK(UseDefaultList)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir preferences;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(preferences.path()));
-    QApplication application(argc, argv);
-    TestSeams::enable();
-    filePath = preferences.filePath(u"lexorinomaintenance3.txt"_s);
-    writeWordListFile(filePath, Rows);
-    App app;
-
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    Window::destroyAll();
-    return 0;
+    return runBenchmarks(
+        argc, argv,
+        [](const QString& folder) {
+            filePath = QDir(folder).filePath(u"lexorinomaintenance3.txt"_s);
+            writeWordListFile(filePath, Rows);
+        },
+        [](const std::string&) { return std::string("Floor/iterations:5"); });
 }

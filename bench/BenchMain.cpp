@@ -1,0 +1,31 @@
+// The common frame of a benchmark program: an offscreen application with a fresh preferences
+// folder, the test seams on, the application object made, results reported against floors.
+#include "bench/BenchMain.h"
+
+#include "app/App.h"
+#include "bench/RatioReporter.h"
+#include "framework/TestSeams.h"
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+int runBenchmarks(int argc, char* argv[], const std::function<void(const QString&)>& prepare,
+                  std::function<std::string(const std::string&)> floorOf)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir preferences;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(preferences.path()));
+    QApplication application(argc, argv);
+    TestSeams::enable();
+    prepare(preferences.path());
+    App app;
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter(std::move(floorOf));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    Window::destroyAll();
+    return 0;
+}
