@@ -13,17 +13,17 @@ MenuBar1::MenuBar1(QObject* parent) : MenuBar(parent)
 
     addEditItems(addMenu(u"EditMenu"_s, u"&Edit"_s), u"UntitledMenu1"_s, u"UntitledMenu0"_s);
 
-    addMenu(u"ScoresMenu"_s, u"Scores"_s).addItem(u"ScoresShowScores"_s, u"Show Scores"_s);
+    addMenu(u"ScoresMenu"_s, u"&Scores"_s).addItem(u"ScoresShowScores"_s, u"Show Scores"_s);
 
-    addMenu(u"MaintenanceMenu"_s, u"Maintenance"_s).addItem(u"MaintenanceShow"_s, u"Show Maintenance"_s);
+    addMenu(u"MaintenanceMenu"_s, u"&Maintenance"_s).addItem(u"MaintenanceShow"_s, u"Show Maintenance"_s);
 
-    MenuItem& sound = addMenu(u"SoundMenu"_s, u"Sound"_s);
+    MenuItem& sound = addMenu(u"SoundMenu"_s, u"S&ound"_s);
     sound.addItem(u"SoundOn"_s, u"On"_s);
     sound.addItem(u"SoundOff"_s, u"Off"_s);
 
-    addMenu(u"CheckForUpdateMenu"_s, u"Check For Update"_s).addItem(u"CheckForUpdateCheckNow"_s, u"Check Now"_s);
+    addMenu(u"CheckForUpdateMenu"_s, u"&Check For Update"_s).addItem(u"CheckForUpdateCheckNow"_s, u"Check Now"_s);
 
-    MenuItem& help = addMenu(u"HelpMenu"_s, u"Lexorino Help"_s);
+    MenuItem& help = addMenu(u"HelpMenu"_s, u"Lexorino &Help"_s);
     help.addItem(u"HelpShow"_s, u"Show Help"_s);
     help.addItem(u"LexorinoHelpAbout"_s, u"About..."_s, {}, MenuItem::Role::About);
 }

@@ -27,6 +27,15 @@ QValidator::State OneLineValidator::validate(QString& input, int&) const
     return Acceptable;
 }
 
+void labelControl(Label* label, QWidget* control)
+{
+    QString name = label->text().trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    control->setAccessibleName(name);
+    label->setBuddy(control);
+}
+
 Label::Label(QWidget* parent, const QString& name, const Place& place, const QString& text, const Style& style)
     : QLabel(text, parent)
 {

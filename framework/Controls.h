@@ -44,6 +44,10 @@ public:
 // Gives a widget its name, place and style.
 void applyTable(QWidget* control, const QString& name, const Place& place, const Style& style);
 
+class Label;
+// Names a control for screen readers after the label beside it ("Name:" names it "Name").
+void labelControl(Label* label, QWidget* control);
+
 class Label final : public QLabel
 {
     Q_OBJECT

@@ -24,6 +24,7 @@ Help::Help() : Window({.title = u"Help"_s, .width = 400, .height = 300, .menuBar
 {
     TextArea1 = add<TextArea>(u"TextArea1"_s, Place{20, 20, 360, 260}, helpText(), systemFontStyle());
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextArea1->setAccessibleName(u"Help text"_s);
     AddMenuHandlers();
 }
 

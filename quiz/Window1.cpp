@@ -71,6 +71,8 @@ Window1::Window1()
 
     ChosenWord->setReadOnly(true);
     StartTest->setDefault(true);
+    labelControl(StaticText1, ChosenWord);
+    ComboBox1->setAccessibleName(u"Multiple choice answers"_s);
 
     connect(Enter, &PushButton::action, this, &Window1::Enter_Action);
     connect(Quit, &PushButton::action, this, &Window1::Quit_Action);

@@ -22,6 +22,7 @@ Congratulations::Congratulations()
     Enter = add<PushButton>(u"Enter"_s, Place{234, 55, 80, 20}, u"Enter"_s, Style{});
 
     StaticText1->setWordWrap(true);
+    labelControl(StaticText2, NameField);
     // At most ten letters and digits; a refused key is simply not taken.
     NameField->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[A-Za-z0-9]{0,10}"_s), NameField));
     connect(NameField, &TextField::textChanged, this, &Congratulations::NameField_TextChange);

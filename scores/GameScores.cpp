@@ -16,6 +16,7 @@ GameScores::GameScores() : Window({.title = u"High Scores"_s, .width = 250, .hei
     ClearScores = add<PushButton>(u"ClearScores"_s, Place{75, 196, 100, 20}, u"Clear Scores"_s, Style{.bold = true});
 
     HighScores->setHeadings({u"Name"_s, u"Score"_s});
+    HighScores->setAccessibleName(u"High scores"_s);
     // Without scroll bars all ten places must be in sight.
     HighScores->fitRows(int(ScoreTableSize));
     HighScores->setGridStyle(Qt::SolidLine);

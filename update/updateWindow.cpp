@@ -20,6 +20,7 @@ updateWindow::updateWindow()
     PushButton1 = add<PushButton>(u"PushButton1"_s, Place{208, 80, 72, 20}, u"Cancel"_s, Style{.font = {}, .size = 13});
     PushButton1->setDefault(true);
     PushButton1->setCancel(true);
+    ProgressBar1->setAccessibleName(u"Update check progress"_s);
 
     connect(hp, &HTTPSocket::PageReceived, this, &updateWindow::hp_PageReceived);
     connect(hp, &HTTPSocket::Error, this, &updateWindow::hp_Error);

@@ -76,6 +76,14 @@ Maintenance::Maintenance()
     Wordwell->setGridStyle(Qt::DotLine);
     Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditField1->setReadOnly(true);
+    Wordwell->setAccessibleName(u"Word list"_s);
+    Wordwell1->setAccessibleName(u"Default word list"_s);
+    labelControl(StaticText2, NewWord);
+    labelControl(StaticText3, NewDescription);
+    EditField1->setAccessibleName(u"Unusual characters to copy"_s);
+    // Both lie below the window's visible area: the Tab key must not lead there.
+    SortTable->setFocusPolicy(Qt::NoFocus);
+    Wordwell1->setFocusPolicy(Qt::NoFocus);
     Wordwell1->AddRows(defaultCells());
 
     connect(Wordwell, &Listbox::cellClick, this, &Maintenance::Wordwell_CellClick);

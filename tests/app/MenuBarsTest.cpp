@@ -77,21 +77,21 @@ void MenuBarsTest::applicationBar()
     const QStringList expected = QStringList{u"FileMenu | &File"_s, u"  FilePrintHelp | Print Help | Ctrl+P"_s,
                                              u"  FileQuit | Quit | Ctrl+Q | quit"_s} +
                                  editMenu(u"UntitledMenu1"_s, u"UntitledMenu0"_s) +
-                                 QStringList{u"ScoresMenu | Scores"_s,
+                                 QStringList{u"ScoresMenu | &Scores"_s,
                                              u"  ScoresShowScores | Show Scores"_s,
-                                             u"MaintenanceMenu | Maintenance"_s,
+                                             u"MaintenanceMenu | &Maintenance"_s,
                                              u"  MaintenanceShow | Show Maintenance"_s,
-                                             u"SoundMenu | Sound"_s,
+                                             u"SoundMenu | S&ound"_s,
                                              u"  SoundOn | On"_s,
                                              u"  SoundOff | Off | checked"_s,
-                                             u"CheckForUpdateMenu | Check For Update"_s,
+                                             u"CheckForUpdateMenu | &Check For Update"_s,
                                              u"  CheckForUpdateCheckNow | Check Now"_s,
-                                             u"HelpMenu | Lexorino Help"_s,
+                                             u"HelpMenu | Lexorino &Help"_s,
                                              u"  HelpShow | Show Help"_s,
                                              u"  LexorinoHelpAbout | About... | about"_s};
     QCOMPARE(describe(app_->defaultMenuBar()), expected);
-    QCOMPARE(menuTitles(Window1::instance()), (QStringList{u"&File"_s, u"&Edit"_s, u"Scores"_s, u"Maintenance"_s,
-                                                           u"Sound"_s, u"Check For Update"_s, u"Lexorino Help"_s}));
+    QCOMPARE(menuTitles(Window1::instance()), (QStringList{u"&File"_s, u"&Edit"_s, u"&Scores"_s, u"&Maintenance"_s,
+                                                           u"S&ound"_s, u"&Check For Update"_s, u"Lexorino &Help"_s}));
     QCOMPARE(app_->defaultMenuBar().Child(u"FileQuit"_s)->action()->shortcut(), QKeySequence(u"Ctrl+Q"_s));
 }
 
