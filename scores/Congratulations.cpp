@@ -34,6 +34,12 @@ void Congratulations::Event_Open()
     NameField->setText(Module1::Name);
 }
 
+void Congratulations::showEvent(QShowEvent* event)
+{
+    score_ = Module1::Points;
+    Window::showEvent(event);
+}
+
 void Congratulations::NameField_TextChange()
 {
     Enter->setDefault(true);
@@ -45,15 +51,16 @@ void Congratulations::Enter_Action()
     Hide();
     GameScores& scores = GameScores::instance();
     scores.HighScores->AddRow(Module1::Name);
-    scores.HighScores->setCell(scores.HighScores->LastIndex(), 1, Str(Module1::Points));
+    scores.HighScores->setCell(scores.HighScores->LastIndex(), 1, Str(score_));
     sortScores();
     scores.setLeft(600);
     scores.setTop(70);
     scores.Show();
     scores.saveScoresPlist();
     scores.HighScores->RemoveRow(10);
+    // The answer flag belongs to the test: clearing it here would let the last answer, or one
+    // of a test started meanwhile, be given twice. Start Test clears it.
     Module1::NewHighScoreFlag = false;
-    Module1::AnswerGivenFlag = false;
     Q_EMIT entryMade();
 }
 

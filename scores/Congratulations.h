@@ -23,9 +23,14 @@ Q_SIGNALS:
 
 protected:
     void Event_Open() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void NameField_TextChange();
     void Enter_Action();
     void sortScores();
+
+    // The final score of the test the window was shown for; a test started meanwhile does not
+    // change what enters the table.
+    qint32 score_ = 0;
 };

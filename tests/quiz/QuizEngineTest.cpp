@@ -117,7 +117,39 @@ void QuizEngineTest::twentyRightAnswersEnterTheTable()
     QCOMPARE(scores.HighScores->Cell(0, 1), u"100"_s);
     QVERIFY(fixture_.readPreferencesFile(ScoreFile).startsWith("Ana\t100\n"));
     QVERIFY(!window.TestOver->isVisible());
-    QVERIFY(!Module1::NewHighScoreFlag && !Module1::AnswerGivenFlag);
+    QVERIFY(!Module1::NewHighScoreFlag);
+}
+
+void QuizEngineTest::entryAfterAWrongLastAnswerKeepsItAnswered()
+{
+    Window1& window = startWith(40);
+    playTest(window, 19);
+    Congratulations& congratulations = Congratulations::instance();
+    QTest::mouseClick(congratulations.Enter, Qt::LeftButton);
+
+    // Within the five seconds the choice box is still open, but the last question is answered.
+    QVERIFY(window.ComboBox1->isEnabled());
+    pickChoice(window, true);
+    QVERIFY(!window.Enter->isEnabled());
+    QCOMPARE(window.NPoints->text(), u"94"_s);
+}
+
+void QuizEngineTest::entryDuringTheNextTestKeepsTheFinishedScore()
+{
+    Window1& window = startWith(40);
+    playTest(window, 20);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    answer(window, true);
+    QCOMPARE(window.NPoints->text(), u"5"_s);
+    Congratulations& congratulations = Congratulations::instance();
+    congratulations.NameField->setText(u"Ana"_s);
+    QTest::mouseClick(congratulations.Enter, Qt::LeftButton);
+
+    QCOMPARE(GameScores::instance().HighScores->Cell(0, 1), u"100"_s);
+    QVERIFY(fixture_.readPreferencesFile(ScoreFile).startsWith("Ana\t100\n"));
+    pickChoice(window, false);
+    QVERIFY(!window.Enter->isEnabled());
+    QCOMPARE(window.NPoints->text(), u"5"_s);
 }
 
 void QuizEngineTest::twentyWrongAnswersEnterNothing()

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void cleanup();
 
     void twentyRightAnswersEnterTheTable();
+    void entryAfterAWrongLastAnswerKeepsItAnswered();
+    void entryDuringTheNextTestKeepsTheFinishedScore();
     void twentyWrongAnswersEnterNothing();
     void finalScoreAgainstTheTenthScore_data();
     void finalScoreAgainstTheTenthScore();

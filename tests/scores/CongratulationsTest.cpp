@@ -187,7 +187,7 @@ void CongratulationsTest::enterRanksTheEntry()
     QCOMPARE(rowsOf(*scores.HighScores), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
     QVERIFY(!Module1::NewHighScoreFlag);
-    QVERIFY(!Module1::AnswerGivenFlag);
+    QVERIFY(Module1::AnswerGivenFlag);
     QCOMPARE(made.count(), 1);
 }
 
