@@ -28,10 +28,23 @@ QString decodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
+// Qt's UTF-16 decoder lets a surrogate without its partner through; such a cell would change
+// into a replacement character only when the list is next saved as UTF-8.
+QString replaceUnpairedSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 QString decodeGuessing(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16)(bytes);
+        return replaceUnpairedSurrogates(QStringDecoder(QStringDecoder::Utf16)(bytes));
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     return utf8.hasError() ? decodeWindows1252(bytes) : text;
@@ -89,8 +102,10 @@ FolderItem Volume(int index)
 TextInputStream::TextInputStream(const QByteArray& bytes, TextEncoding encoding)
     : text_(encoding == TextEncoding::Guess ? decodeGuessing(bytes) : QString::fromUtf8(bytes))
 {
-    if (text_.startsWith(QChar::ByteOrderMark))
-        position_ = 1;
+    // Files joined or converted by other programs can start with several marks. Keeping one in
+    // the text would put it first in the next save, where the next read would drop it.
+    while (position_ < text_.size() && text_[position_] == QChar::ByteOrderMark)
+        ++position_;
 }
 
 QString TextInputStream::ReadLine()

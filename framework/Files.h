@@ -47,7 +47,7 @@ FolderItem Resources();
 // The top folder of a volume; 0 is the start-up volume, the only one the program asks for.
 FolderItem Volume(int index);
 
-// Reads text line by line. Lines may end in LF, CR LF or CR; a leading byte-order mark is dropped.
+// Reads text line by line. Lines may end in LF, CR LF or CR; byte-order marks at the start are dropped.
 class TextInputStream final
 {
 public:

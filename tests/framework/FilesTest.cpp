@@ -43,6 +43,9 @@ void FilesTest::readLine_data()
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
                                                    "cat\tgato\ndog\tperro\n")
                                      << two;
+    QTest::newRow("several byte-order marks") << "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                 "cat\tgato\ndog\tperro\n"_ba
+                                              << two;
     QTest::newRow("stops at an empty line") << QByteArray("cat\tgato\n\ndog\tperro\n") << QStringList{u"cat\tgato"_s};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("UTF-8 text") << QByteArray("¿qué?\t¡sí!\n") << QStringList{u"¿qué?\t¡sí!"_s};
@@ -56,6 +59,33 @@ void FilesTest::readLine()
     const auto stream = SpecialFolder::Preferences().Child(u"lines.txt"_s).OpenAsTextFile();
     QVERIFY(stream);
     QCOMPARE(linesOf(*stream), lines);
+}
+
+void FilesTest::guessedEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList two{u"cañón\tsí"_s, u"ok"_s};
+    QTest::newRow("UTF-16 little-endian")
+        << "\xFF\xFE\x63\x00\x61\x00\xF1\x00\xF3\x00\x6E\x00\x09\x00\x73\x00\xED\x00\x0D\x00\x0A\x00\x6F\x00\x6B\x00"_ba
+        << two;
+    QTest::newRow("UTF-16 big-endian")
+        << "\xFE\xFF\x00\x63\x00\x61\x00\xF1\x00\xF3\x00\x6E\x00\x09\x00\x73\x00\xED\x00\x0D\x00\x0A\x00\x6F\x00\x6B"_ba
+        << two;
+    QTest::newRow("UTF-16 mark repeated") << "\xFF\xFE\xFF\xFE\xFF\xFE\x6E\x00"_ba << QStringList{u"n"_s};
+    QTest::newRow("valid UTF-8") << "ca\xC3\xB1\xC3\xB3n\ts\xC3\xAD\r\nok"_ba << two;
+    QTest::newRow("not UTF-8: Windows-1252") << "caf\xE9 \x93x\x94\t\x80"_ba << QStringList{u"café “x”\t€"_s};
+    // A pair stays one character; a half alone would change when the list is saved as UTF-8.
+    QTest::newRow("UTF-16 surrogate without its partner")
+        << "\xFE\xFF\xD8\x00\x00\x41\xDE\x00\xD8\x3D\xDE\x00"_ba << QStringList{u"\uFFFDA\uFFFD😀"_s};
+}
+
+void FilesTest::guessedEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    TextInputStream stream(bytes, TextEncoding::Guess);
+    QCOMPARE(linesOf(stream), lines);
 }
 
 void FilesTest::saveReplacesTheWholeFile()

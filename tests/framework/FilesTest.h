@@ -16,6 +16,8 @@ private Q_SLOTS:
     void preferencesFolderIsMadeWhereConfigured();
     void readLine_data();
     void readLine();
+    void guessedEncoding_data();
+    void guessedEncoding();
     void saveReplacesTheWholeFile();
     void failedWriteKeepsTheOldFile();
     void uncreatableFileReportsWhy();

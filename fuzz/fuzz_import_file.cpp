@@ -1,0 +1,41 @@
+// Fuzzes the import of a text file: row lines in UTF-16, UTF-8 or Windows-1252, told apart by
+// their bytes.
+#include "framework/Files.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/RowLineChecks.h"
+#include "wordlist/WordListFile.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<QString> readCells(const QByteArray& bytes, TextEncoding encoding)
+{
+    TextInputStream stream(bytes, encoding);
+    return readRowLines(stream);
+}
+
+bool holdsReplacementCharacter(const std::vector<QString>& cells)
+{
+    return std::any_of(cells.begin(), cells.end(),
+                       [](const QString& cell) { return cell.contains(QChar::ReplacementCharacter); });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = inputBytes(data, size);
+    const std::vector<QString> cells = readCells(bytes, TextEncoding::Guess);
+    checkRowCells(cells);
+
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return 0;
+    // Valid UTF-8 reads as the word-list file does; anything else as Windows-1252, where every
+    // byte is a character and nothing needs replacing.
+    if (bytes.isValidUtf8())
+        FUZZ_REQUIRE(cells == readCells(bytes, TextEncoding::UTF8));
+    else
+        FUZZ_REQUIRE(!holdsReplacementCharacter(cells));
+    return 0;
+}

@@ -1,0 +1,36 @@
+// Fuzzes the word-list file's reader: UTF-8 row lines up to the first empty line.
+#include "framework/Files.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/RowLineChecks.h"
+#include "wordlist/WordListFile.h"
+
+namespace {
+
+bool startsWithLineEnd(const QByteArray& bytes)
+{
+    return bytes.startsWith('\n') || bytes.startsWith('\r');
+}
+
+bool holdsLineEnd(const QByteArray& bytes)
+{
+    return bytes.contains('\n') || bytes.contains('\r');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = inputBytes(data, size);
+    TextInputStream stream(bytes, TextEncoding::UTF8);
+    const std::vector<QString> cells = readRowLines(stream);
+    checkRowCells(cells);
+
+    // Reading ends at the first empty line: text that starts with a line end gives no rows, and
+    // text without a line end gives one.
+    const QByteArray text = withoutByteOrderMarks(bytes);
+    if (text.isEmpty() || startsWithLineEnd(text))
+        FUZZ_REQUIRE(cells.empty());
+    else if (!holdsLineEnd(text))
+        FUZZ_REQUIRE(cells.size() == 2);
+    return 0;
+}
