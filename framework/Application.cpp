@@ -55,8 +55,8 @@ Application::Application(MenuBar* defaultBar, Version version) : menuBar_(defaul
     menuBar_->setParent(this);
     QApplication::setQuitOnLastWindowClosed(false);
     // Ending the program through the system is a normal quit: every window closes and saves.
-    connect(new QuitSignals(this), &QuitSignals::received, this, &Application::Quit);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { Quit(); });
+    connect(new QuitSignals(this), &QuitSignals::received, this, &Application::quitForSystem);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { quitForSystem(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::Quit);
 }
 
@@ -80,6 +80,13 @@ bool Application::exists()
 void Application::addMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
     handlers_.add(itemName, std::move(handler));
+}
+
+void Application::quitForSystem()
+{
+    if (!quitting_)
+        unattended_ = true;
+    Quit();
 }
 
 void Application::Quit()

@@ -41,6 +41,9 @@ public:
     // Closes every window, the default one first, then ends the event loop. Runs once.
     void Quit();
     bool isQuitting() const { return quitting_; }
+    // True when the system ended the program (a signal, the end of the session): nobody may be
+    // there to answer a message, so messages must not wait for an answer.
+    bool isUnattended() const { return unattended_; }
 
 protected:
     // Takes ownership of the menu bar, installs it as the default bar and registers itself.
@@ -58,10 +61,13 @@ protected:
     }
 
 private:
+    void quitForSystem();
+
     MenuBar* menuBar_;
     Version version_;
     MenuHandlers handlers_;
     bool quitting_ = false;
+    bool unattended_ = false;
 };
 
 // Serves a chosen menu item: the active window's handler, then the application's, then the

@@ -1,12 +1,15 @@
 // Modal messages: MsgBox, MessageDialog and Beep.
 #include "framework/Dialogs.h"
 
+#include "framework/Application.h"
 #include "framework/TestSeams.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +46,16 @@ QMessageBox::Icon iconFor(MessageDialog::Icon icon)
     return QMessageBox::Information;
 }
 
+// While the system ends the program a message is written to the error output and gets its
+// default answer: waiting for a player who is not there would keep the program from ending.
+std::optional<int> unattendedAnswer(const QString& text, int defaultAnswer)
+{
+    if (!Application::exists() || !Application::instance().isUnattended())
+        return std::nullopt;
+    qWarning("%s", qPrintable(text));
+    return defaultAnswer;
+}
+
 } // namespace
 
 int MsgBox(const QString& text, int code, const QString& title)
@@ -52,6 +65,8 @@ int MsgBox(const QString& text, int code, const QString& title)
     const int defaultAnswer = secondDefault ? MsgBoxCancel : MsgBoxOK;
     if (const auto scripted = TestSeams::hooks::messageAnswer(text, defaultAnswer))
         return *scripted;
+    if (const auto unattended = unattendedAnswer(text, defaultAnswer))
+        return *unattended;
 
     QMessageBox box(iconFor(code), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
                     QMessageBox::Ok | (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton));
@@ -66,6 +81,8 @@ MessageDialog::Pressed MessageDialog::ShowModal() const
     const QString shown = Explanation.isEmpty() ? Message : Message + u"\n\n"_s + Explanation;
     if (const auto scripted = TestSeams::hooks::messageAnswer(shown, defaultAnswer))
         return Pressed(*scripted);
+    if (const auto unattended = unattendedAnswer(shown, defaultAnswer))
+        return Pressed(*unattended);
 
     QMessageBox box(iconFor(Icon(IconCode)), Title, Message);
     box.setInformativeText(Explanation);

@@ -1,0 +1,14 @@
+// Killing the program at any moment of a run leaves each file whole: old or new, never partial.
+#pragma once
+
+#include <QObject>
+
+class CrashSafetyTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void killDuringQuitLeavesOldOrNewFiles();
+    void killDuringFirstRunLeavesWholeFilesOrNone();
+    void leftoverTemporaryFilesAreIgnored();
+};

@@ -1,0 +1,48 @@
+// A fresh preferences folder for runs of the program, with its three files as raw bytes.
+#include "tests/e2e/PreferencesFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+FileContents firstRunFiles()
+{
+    QFile builtIn(QStringLiteral(":/default_wordlist.tsv"));
+    return {{PlayerFile::Preferences, "True\n"},
+            {PlayerFile::WordList, builtIn.open(QIODevice::ReadOnly) ? builtIn.readAll() : QByteArray()},
+            {PlayerFile::HighScores, QByteArray(" \t0\n").repeated(10)}};
+}
+
+bool PreferencesFolder::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(folder_.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool PreferencesFolder::writeAll(const FileContents& files) const
+{
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        if (!write(file.key(), file.value()))
+            return false;
+    }
+    return true;
+}
+
+QByteArray PreferencesFolder::read(const QString& name) const
+{
+    QFile file(folder_.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool PreferencesFolder::contains(const QString& name) const
+{
+    return QFileInfo::exists(folder_.filePath(name));
+}
+
+QStringList PreferencesFolder::entries() const
+{
+    QStringList names =
+        QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}

@@ -1,0 +1,51 @@
+// The built program, run as a separate process with a preferences folder of its own.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include <chrono>
+#include <csignal>
+
+class ProgramRun final
+{
+public:
+    // Starts the program; its three files live directly in preferencesFolder.
+    explicit ProgramRun(const QString& preferencesFolder);
+    // A program still running when the run goes out of scope is killed.
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Waits until the program catches the signal itself: before that the signal would kill it.
+    // False when it ended first or did not get there within a generous limit.
+    bool waitUntilReady(int signal = SIGTERM);
+    // SIGTERM, SIGINT and SIGHUP ask the program to end, as the system does at log-out; SIGKILL
+    // ends it at once, as a crash or a power cut would.
+    void send(int signal);
+    // False when the program still runs after the limit.
+    bool waitForEnd(std::chrono::seconds limit = std::chrono::seconds(300));
+
+    // Ended by itself with exit code 0.
+    bool quitNormally() const;
+    bool wasKilled() const;
+    // How the program ended and what it wrote to its error channel, for a failure message.
+    QByteArray report() const;
+
+private:
+    QTemporaryFile errors_;
+    QProcess process_;
+};
+
+struct ProgramEnding
+{
+    bool normal = false;
+    QByteArray report;
+    // From the first signal to the end of the process.
+    std::chrono::microseconds quitTime{};
+};
+
+// Runs the program in the folder and sends it the signals, one after another, as soon as it
+// catches each.
+ProgramEnding runAndTerminate(const QString& preferencesFolder, const QList<int>& signals = {SIGTERM});
