@@ -56,13 +56,6 @@ QStringList focusChain(const Window& window)
     return names;
 }
 
-// Types each character as a key of its own, letters outside ASCII included.
-void typeText(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 } // namespace
 
 void AccessibilityTest::init()
@@ -247,9 +240,9 @@ void AccessibilityTest::wordListIsEditedWithTheKeyboard()
     maintenance.Show();
     activate(&maintenance);
     maintenance.NewWord->setFocus();
-    typeText(u"owl"_s);
+    typeKeys(QApplication::focusWidget(), u"owl"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    typeText(u"búho"_s);
+    typeKeys(QApplication::focusWidget(), u"búho"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), maintenance.AddRow);

@@ -29,13 +29,6 @@ QStringList tenZeros()
     return zeros;
 }
 
-// Types each character as a key of its own, letters outside ASCII included.
-void typeKeys(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 // As the main window does at the end of a test with a new high score.
 Congratulations& showCongratulations()
 {

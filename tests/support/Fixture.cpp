@@ -46,6 +46,12 @@ QByteArray Fixture::readPreferencesFile(const QString& name) const
     return file.readAll();
 }
 
+void typeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 void activate(QWidget* window)
 {
     window->show();

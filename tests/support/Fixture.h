@@ -29,3 +29,5 @@ private:
 
 // Makes a window the active one, as a click on it would.
 void activate(QWidget* window);
+// Types each character as a key of its own, letters outside ASCII included.
+void typeKeys(QWidget* widget, const QString& text);
