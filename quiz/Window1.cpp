@@ -35,6 +35,16 @@ void start(Timer* timer)
     timer->setMode(Timer::Single);
 }
 
+enum Enabling { Disabled, Enabled };
+enum Defaulting { NotDefault, Default };
+
+// A button's two states that each step of a test sets; the default button is the one Return presses.
+void setButton(PushButton* button, Enabling enabling, Defaulting defaulting)
+{
+    button->setEnabled(enabling == Enabled);
+    button->setDefault(defaulting == Default);
+}
+
 } // namespace
 
 Window1::Window1()
@@ -111,13 +121,10 @@ void Window1::Initialize()
     Module1::Points = 0;
     showPoints();
     Module1::Question = 0;
-    QuestionNo->setText(Str(Module1::Question));
-    StartTest->setDefault(true);
-    StartTest->setEnabled(true);
-    NextQuestion->setDefault(false);
-    NextQuestion->setEnabled(false);
-    Enter->setDefault(false);
-    Enter->setEnabled(false);
+    showQuestionNumber();
+    setButton(StartTest, Enabled, Default);
+    setButton(NextQuestion, Disabled, NotDefault);
+    setButton(Enter, Disabled, NotDefault);
     ChosenWord->clear();
     ComboBox1->setEditText(QString());
     TestOver->hide();
@@ -162,11 +169,10 @@ void Window1::Setup()
     HandleChoices();
     ComboBox1->setEnabled(true);
     ComboBox1->setFocus();
-    StartTest->setDefault(false);
-    StartTest->setEnabled(false);
+    setButton(StartTest, Disabled, NotDefault);
     NextQuestion->setDefault(false);
     Module1::Question += 1;
-    QuestionNo->setText(Str(Module1::Question));
+    showQuestionNumber();
     ComboBox1->setFocus();
 }
 
@@ -239,8 +245,7 @@ void Window1::removeWorkingPair(qint32 index)
 void Window1::ComboBox1_TextChanged()
 {
     if (!ComboBox1->currentText().isEmpty() && !Module1::AnswerGivenFlag) {
-        Enter->setEnabled(true);
-        Enter->setDefault(true);
+        setButton(Enter, Enabled, Default);
     }
 }
 
@@ -269,15 +274,11 @@ void Window1::Enter_Action()
         play(Module1::OK3());
         start(Timer3);
     }
-    Enter->setEnabled(false);
-    if (Module1::Question == QuestionsPerTest) {
+    setButton(Enter, Disabled, NotDefault);
+    if (Module1::Question == QuestionsPerTest)
         endTest(right);
-    } else {
-        NextQuestion->setDefault(true);
-        NextQuestion->setEnabled(true);
-    }
-    Enter->setDefault(false);
-    Enter->setEnabled(false);
+    else
+        setButton(NextQuestion, Enabled, Default);
 }
 
 void Window1::endTest(bool rightAnswer)
@@ -298,10 +299,8 @@ void Window1::endTest(bool rightAnswer)
         congratulations.setLeft(600);
         congratulations.Show();
     }
-    NextQuestion->setDefault(false);
-    NextQuestion->setEnabled(false);
-    StartTest->setDefault(true);
-    StartTest->setEnabled(true);
+    setButton(NextQuestion, Disabled, NotDefault);
+    setButton(StartTest, Enabled, Default);
     StaticText1->hide();
     StaticText2->hide();
 }
@@ -322,10 +321,9 @@ void Window1::Congratulations_EntryMade()
 
 void Window1::NextQuestion_Action()
 {
-    NextQuestion->setDefault(false);
-    NextQuestion->setEnabled(false);
+    setButton(NextQuestion, Disabled, NotDefault);
     Module1::Question += 1;
-    QuestionNo->setText(Str(Module1::Question));
+    showQuestionNumber();
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
     ChosenWord->clear();
@@ -369,6 +367,11 @@ void Window1::Kagi_Action()
 void Window1::showPoints()
 {
     NPoints->setText(Str(Module1::Points));
+}
+
+void Window1::showQuestionNumber()
+{
+    QuestionNo->setText(Str(Module1::Question));
 }
 
 void Window1::getPlist()

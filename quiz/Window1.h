@@ -66,4 +66,5 @@ private:
     void removeWorkingPair(qint32 index);
     void endTest(bool rightAnswer);
     void showPoints();
+    void showQuestionNumber();
 };
