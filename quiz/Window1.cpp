@@ -22,7 +22,6 @@ namespace {
 
 constexpr int QuestionsPerTest = 20;
 constexpr qint32 MinimumPairs = 30;
-constexpr qsizetype ArraySize = 5000;
 
 void play(Sound* sound)
 {
@@ -100,11 +99,8 @@ Window1::Window1()
 void Window1::Event_Open()
 {
     getPlist();
+    // The idle state also makes Start Test the default button and hides the right-answer lines.
     Initialize();
-    StartTest->setDefault(true);
-    Enter->setDefault(false);
-    Answer->hide();
-    Label->hide();
 }
 
 void Window1::Event_Close()
@@ -155,9 +151,6 @@ void Window1::StartTest_Action()
     NPoints->repaint();
     // A finished test leaves the answer flag set; the new test's first question must take one.
     Module1::AnswerGivenFlag = false;
-    Module1::WordArray.resize(ArraySize);
-    Module1::DescriptionArray.resize(ArraySize);
-    Module1::NumberArray.resize(ArraySize);
     Setup();
 }
 
