@@ -5,5 +5,5 @@
 // first line says "True" (any letter case), and also when the file can be neither made nor read.
 bool readSoundSetting();
 
-// Replaces the file with "True" or "False".
+// Replaces the file with "True" or "False"; tells the player when that fails.
 void writeSoundSetting(bool soundOn);

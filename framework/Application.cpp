@@ -94,6 +94,7 @@ void Application::Quit()
     if (quitting_)
         return;
     quitting_ = true;
+    Q_EMIT quitStarted();
     Window::closeAll();
     QCoreApplication::quit();
 }

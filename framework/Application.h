@@ -45,6 +45,10 @@ public:
     // there to answer a message, so messages must not wait for an answer.
     bool isUnattended() const { return unattended_; }
 
+Q_SIGNALS:
+    // Raised once when the quit begins, before any window closes.
+    void quitStarted();
+
 protected:
     // Takes ownership of the menu bar, installs it as the default bar and registers itself.
     Application(MenuBar* defaultBar, Version version);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <optional>
 
@@ -72,6 +73,17 @@ int MsgBox(const QString& text, int code, const QString& title)
                     QMessageBox::Ok | (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton));
     box.setDefaultButton(secondDefault ? QMessageBox::Cancel : QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? MsgBoxOK : MsgBoxCancel;
+}
+
+void MsgBoxLater(const QString& text, int code)
+{
+    qWarning("%s", qPrintable(text));
+    // Dropped with the application object: a quit before the event loop runs has no one to tell.
+    QObject* context = Application::exists() ? static_cast<QObject*>(&Application::instance()) : qApp;
+    QTimer::singleShot(0, context, [text, code] {
+        if (!Application::exists() || !Application::instance().isQuitting())
+            MsgBox(text, code);
+    });
 }
 
 MessageDialog::Pressed MessageDialog::ShowModal() const

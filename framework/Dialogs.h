@@ -12,6 +12,10 @@ inline constexpr int MsgBoxCancel = 2;
 // button (0 the first, 256 the second).
 int MsgBox(const QString& text, int code = 0, const QString& title = {});
 
+// Shows a message box once the event loop runs, after the windows of the start-up. The text
+// goes to the error output at once, so a program ended before then still tells it.
+void MsgBoxLater(const QString& text, int code = 0);
+
 struct MessageDialogButton
 {
     QString Caption;

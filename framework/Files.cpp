@@ -1,11 +1,18 @@
 // Files: the preferences folder, folder items and the text streams that read and write them.
 #include "framework/Files.h"
 
+#include "framework/TestSeams.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -41,13 +48,59 @@ QString replaceUnpairedSurrogates(QString text)
     return text;
 }
 
+// The length of the bytes without a character cut short at their end.
+qsizetype withoutCutCharacter(const QByteArray& bytes)
+{
+    qsizetype start = bytes.size();
+    while (start > 0 && bytes.size() - start < 4 && (static_cast<unsigned char>(bytes[start - 1]) & 0xC0) == 0x80)
+        --start;
+    if (start == 0)
+        return bytes.size();
+    const auto lead = static_cast<unsigned char>(bytes[start - 1]);
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return bytes.size() - (start - 1) < length ? start - 1 : bytes.size();
+}
+
 QString decodeGuessing(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return replaceUnpairedSurrogates(QStringDecoder(QStringDecoder::Utf16)(bytes));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+    // A file marked as UTF-8, or a UTF-8 file cut short, is still UTF-8: read as Windows-1252,
+    // all its accents would change.
+    if (bytes.isValidUtf8() || bytes.startsWith("\xEF\xBB\xBF") ||
+        QByteArrayView(bytes).first(withoutCutCharacter(bytes)).isValidUtf8())
+        return QString::fromUtf8(bytes);
+    return decodeWindows1252(bytes);
+}
+
+// Why the item cannot be read as a text file, before it is opened; empty when it can be tried.
+// A pipe in a file's place would hold the program up, and a device could feed it without end.
+QString whyNotAFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return {};
+    return info.isDir() ? u"it is a folder, not a file"_s : u"it is not an ordinary file"_s;
+}
+
+// Reads the device to its end; nullopt when a read fails on the way.
+std::optional<QByteArray> readToEnd(QIODevice& device)
+{
+    // One byte more than the size, so that a file of the expected size ends without a reallocation.
+    QByteArray bytes(std::max<qint64>(device.size(), 0) + 1, Qt::Uninitialized);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const qint64 got = device.read(bytes.data() + used, bytes.size() - used);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        used += qsizetype(got);
+    }
+    bytes.truncate(used);
+    return bytes;
 }
 
 } // namespace
@@ -64,12 +117,19 @@ bool FolderItem::Exists() const
     return QFileInfo::exists(path_);
 }
 
-std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile(TextEncoding encoding) const
+TextFileRead FolderItem::OpenAsTextFile(TextEncoding encoding) const
 {
+    if (const QString reason = whyNotAFile(path_); !reason.isEmpty())
+        return {nullptr, reason};
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    return std::make_unique<TextInputStream>(file.readAll(), encoding);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {nullptr, file.errorString()};
+    const std::unique_ptr<QIODevice> failing = TestSeams::hooks::failingReader(file);
+    QIODevice& source = failing ? *failing : file;
+    const std::optional<QByteArray> bytes = readToEnd(source);
+    if (!bytes)
+        return {nullptr, source.errorString()};
+    return {std::make_unique<TextInputStream>(*bytes, encoding), {}};
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const
@@ -97,6 +157,19 @@ FolderItem Volume(int index)
 {
     Q_ASSERT(index == 0);
     return FolderItem(QDir::rootPath());
+}
+
+void removeUnfinishedSaves(const FolderItem& file)
+{
+    const QFileInfo info(file.path());
+    // The temporary file of a save is named after the file, with six letters or digits added.
+    const QRegularExpression temporary(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) + u"\\.[A-Za-z0-9]{6}"_s));
+    QDir folder = info.dir();
+    for (const QString& name : folder.entryList({info.fileName() + u".*"_s}, QDir::Files | QDir::Hidden)) {
+        if (temporary.match(name).hasMatch())
+            folder.remove(name);
+    }
 }
 
 TextInputStream::TextInputStream(const QByteArray& bytes, TextEncoding encoding)
@@ -135,7 +208,9 @@ constexpr qsizetype OutputBlock = 1 << 20;
 
 TextOutputStream::TextOutputStream(const QString& path) : file_(path), buffer_(OutputBlock, Qt::Uninitialized)
 {
-    opened_ = file_.open(QIODevice::WriteOnly);
+    // Unbuffered: Qt's own buffer would write a small text only inside commit(), which then
+    // replaces the old file even when that write failed.
+    opened_ = file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 void TextOutputStream::Write(QStringView text)
@@ -165,9 +240,18 @@ void TextOutputStream::flush()
 std::optional<QString> TextOutputStream::Close()
 {
     flush();
-    if (!writeFailed_ && opened_ && file_.commit())
+    if (!writeFailed_ && opened_ && reachedTheDisk() && file_.commit())
         return std::nullopt;
-    const QString reason = file_.error() != QFileDevice::NoError ? file_.errorString() : QString();
+    const QString reason = file_.error() != QFileDevice::NoError ? file_.errorString() : syncFailure_;
     file_.cancelWriting();
     return reason.isEmpty() ? u"not all of the text could be written to the disk"_s : reason;
+}
+
+bool TextOutputStream::reachedTheDisk()
+{
+    // commit() ignores a failed sync; a network file system may tell of a full disk only there.
+    if (::fsync(file_.handle()) == 0 || errno == EINVAL || errno == EROFS)
+        return true;
+    syncFailure_ = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }

@@ -11,11 +11,19 @@
 class TextInputStream;
 class TextOutputStream;
 
+// A text file as read: its whole text as a stream, or why it could not be read whole.
+struct TextFileRead
+{
+    std::unique_ptr<TextInputStream> stream;
+    QString failure;
+};
+
 // How the bytes of a text file are read.
 enum class TextEncoding {
     UTF8,
     // UTF-16 when the file starts with its byte-order mark; UTF-8 when the bytes are valid
-    // UTF-8; else Windows-1252, in which older spreadsheet programs save text.
+    // UTF-8, start with its mark or are only cut short in their last character; else
+    // Windows-1252, in which older spreadsheet programs and editors save text.
     Guess,
 };
 
@@ -28,8 +36,9 @@ public:
     bool Exists() const;
     QString path() const { return path_; }
 
-    // Opens for reading; nullptr when the file cannot be read.
-    std::unique_ptr<TextInputStream> OpenAsTextFile(TextEncoding encoding = TextEncoding::UTF8) const;
+    // Reads the whole file. Only an ordinary file is read: a folder, a pipe or a device in its
+    // place cannot be, and neither can a file whose reading fails part-way.
+    TextFileRead OpenAsTextFile(TextEncoding encoding = TextEncoding::UTF8) const;
     // Starts a new content for the file; the old file stays until the stream's Close succeeds.
     std::unique_ptr<TextOutputStream> CreateTextFile() const;
 
@@ -47,6 +56,10 @@ FolderItem Resources();
 // The top folder of a volume; 0 is the start-up volume, the only one the program asks for.
 FolderItem Volume(int index);
 
+// Removes what saves of the file that were cut short left beside it: the temporary files of
+// the new content that never replaced the old.
+void removeUnfinishedSaves(const FolderItem& file);
+
 // Reads text line by line. Lines may end in LF, CR LF or CR; byte-order marks at the start are dropped.
 class TextInputStream final
 {
@@ -57,14 +70,16 @@ public:
     QString ReadLine();
     // The same, as a view into the stream's text, valid while the stream lives.
     QStringView nextLine();
+    // The whole text, read or not.
+    QStringView text() const { return text_; }
 
 private:
     QString text_;
     qsizetype position_ = 0;
 };
 
-// Writes lines ending in LF. The file is replaced atomically when Close succeeds; a stream
-// destroyed without Close leaves the old file untouched.
+// Writes lines ending in LF. The file is replaced atomically when Close succeeds, and only once
+// every byte is on the disk; a stream destroyed without Close leaves the old file untouched.
 class TextOutputStream final
 {
 public:
@@ -78,10 +93,12 @@ public:
 
 private:
     void flush();
+    bool reachedTheDisk();
 
     QSaveFile file_;
     bool opened_ = false;
     bool writeFailed_ = false;
+    QString syncFailure_;
     QStringEncoder encoder_{QStringEncoder::Utf8};
     QByteArray buffer_;
     qsizetype used_ = 0;

@@ -4,9 +4,39 @@
 #include "framework/Random.h"
 #include "framework/Timer.h"
 
+#include <QFile>
+#include <QHash>
 #include <QQueue>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// Passes a file's bytes on up to a limit, then fails as a disk with a bad sector would.
+class FailingReader final : public QIODevice
+{
+public:
+    FailingReader(QFile& file, qint64 limit) : file_(file), limit_(limit) { open(ReadOnly | Unbuffered); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 allowed = std::min(maxSize, limit_ - passed_);
+        if (allowed <= 0) {
+            setErrorString(u"Input/output error"_s);
+            return -1;
+        }
+        const qint64 got = file_.read(data, allowed);
+        passed_ += std::max<qint64>(got, 0);
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile& file_;
+    qint64 limit_;
+    qint64 passed_ = 0;
+};
 
 struct State
 {
@@ -16,6 +46,7 @@ struct State
     QQueue<QString> fileAnswers;
     QQueue<bool> printAnswers;
     QString pdfPath;
+    QHash<QString, qint64> failingReads;
     QUrl httpServer;
     QStringList unscripted;
     QList<QUrl> urls;
@@ -68,6 +99,11 @@ void answerNextPrintDialog(bool print)
 void printToPdf(const QString& path)
 {
     state().pdfPath = path;
+}
+
+void failReadingAfter(const QString& path, qint64 bytes)
+{
+    state().failingReads.insert(path, bytes);
 }
 
 void redirectHttp(const QUrl& server)
@@ -152,6 +188,14 @@ std::optional<bool> printDialogAnswer()
 QString pdfPath()
 {
     return state().pdfPath;
+}
+
+std::unique_ptr<QIODevice> failingReader(QFile& file)
+{
+    const State& s = state();
+    if (!s.enabled || !s.failingReads.contains(file.fileName()))
+        return nullptr;
+    return std::make_unique<FailingReader>(file, s.failingReads.value(file.fileName()));
 }
 
 QUrl httpAddress(const QUrl& url)

@@ -6,8 +6,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
+class QFile;
+class QIODevice;
 class Timer;
 
 namespace TestSeams {
@@ -27,6 +30,9 @@ void answerNextPrintDialog(bool print);
 void printToPdf(const QString& path);
 // Every dialog that showed with no scripted answer, by its text or title.
 QStringList unscriptedDialogs();
+
+// Reading the file at path fails after that many bytes, as on a failing disk.
+void failReadingAfter(const QString& path, qint64 bytes);
 
 // HTTP requests go to this address's scheme, host and port instead (a local test server).
 void redirectHttp(const QUrl& server);
@@ -51,6 +57,8 @@ std::optional<QString> fileDialogAnswer(const QString& title);
 // Whether to print, and the PDF file to print to; nullopt when the seams are off.
 std::optional<bool> printDialogAnswer();
 QString pdfPath();
+// A device that reads the opened file and fails part-way; nullptr when the file reads as it is.
+std::unique_ptr<QIODevice> failingReader(QFile& file);
 // The address a request for url goes to.
 QUrl httpAddress(const QUrl& url);
 // True when the seams took the request, so the real service must not run.

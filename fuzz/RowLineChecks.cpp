@@ -21,7 +21,7 @@ void checkRowCells(const std::vector<QString>& cells)
     writeRowLines(*out, int(cells.size() / 2),
                   [&cells](int row, int column) -> const QString& { return cells[size_t(row) * 2 + size_t(column)]; });
     FUZZ_REQUIRE(!out->Close().has_value());
-    const auto in = file.OpenAsTextFile();
-    FUZZ_REQUIRE(in != nullptr);
-    FUZZ_REQUIRE(readRowLines(*in) == cells);
+    const TextFileRead in = file.OpenAsTextFile(TextEncoding::Guess);
+    FUZZ_REQUIRE(in.stream != nullptr);
+    FUZZ_REQUIRE(readRowLines(*in.stream) == cells);
 }

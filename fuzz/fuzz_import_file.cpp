@@ -15,6 +15,16 @@ std::vector<QString> readCells(const QByteArray& bytes, TextEncoding encoding)
     return readRowLines(stream);
 }
 
+// Valid UTF-8 once up to three bytes are dropped from its end: perhaps a UTF-8 file cut short.
+bool isUtf8CutShort(const QByteArray& bytes)
+{
+    for (qsizetype dropped = 1; dropped <= std::min<qsizetype>(3, bytes.size()); ++dropped) {
+        if (bytes.chopped(dropped).isValidUtf8())
+            return true;
+    }
+    return false;
+}
+
 bool holdsReplacementCharacter(const std::vector<QString>& cells)
 {
     return std::any_of(cells.begin(), cells.end(),
@@ -31,11 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return 0;
-    // Valid UTF-8 reads as the word-list file does; anything else as Windows-1252, where every
+    // Valid UTF-8 reads as UTF-8; anything else but UTF-8 cut short as Windows-1252, where every
     // byte is a character and nothing needs replacing.
     if (bytes.isValidUtf8())
         FUZZ_REQUIRE(cells == readCells(bytes, TextEncoding::UTF8));
-    else
+    else if (!isUtf8CutShort(bytes))
         FUZZ_REQUIRE(!holdsReplacementCharacter(cells));
     return 0;
 }

@@ -37,7 +37,7 @@ void checkTable(const QList<ScoreEntry>& entries)
 void checkMissingFile(const FolderItem& file)
 {
     QFile::remove(file.path());
-    FUZZ_REQUIRE(readScoreFile(file) == defaultScores());
+    FUZZ_REQUIRE(readScoreFile(file).entries == defaultScores());
     FUZZ_REQUIRE(file.Exists());
 }
 
@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (bytes.isEmpty())
         checkMissingFile(file);
     writeFileBytes(file.path(), bytes);
-    const QList<ScoreEntry> entries = readScoreFile(file);
+    const QList<ScoreEntry> entries = readScoreFile(file).entries;
     checkTable(entries);
 
     // The next save writes the table in the normal form, which reads back the same.
-    FUZZ_REQUIRE(writeScoreFile(file, entries));
-    FUZZ_REQUIRE(readScoreFile(file) == entries);
+    FUZZ_REQUIRE(!writeScoreFile(file, entries).has_value());
+    FUZZ_REQUIRE(readScoreFile(file).entries == entries);
     return 0;
 }

@@ -1,4 +1,5 @@
-// Fuzzes the word-list file's reader: UTF-8 row lines up to the first empty line.
+// Fuzzes the word-list file's reader: row lines up to the first empty line, in UTF-8 or any
+// encoding an imported file may have.
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/RowLineChecks.h"
@@ -21,12 +22,14 @@ bool holdsLineEnd(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = inputBytes(data, size);
-    TextInputStream stream(bytes, TextEncoding::UTF8);
+    TextInputStream stream(bytes, TextEncoding::Guess);
     const std::vector<QString> cells = readRowLines(stream);
     checkRowCells(cells);
 
     // Reading ends at the first empty line: text that starts with a line end gives no rows, and
-    // text without a line end gives one.
+    // text without a line end gives one. Bytes in UTF-16 are not the text's characters.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return 0;
     const QByteArray text = withoutByteOrderMarks(bytes);
     if (text.isEmpty() || startsWithLineEnd(text))
         FUZZ_REQUIRE(cells.empty());

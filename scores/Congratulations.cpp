@@ -2,6 +2,7 @@
 #include "scores/Congratulations.h"
 
 #include "app/Module1.h"
+#include "framework/Application.h"
 #include "framework/Listbox.h"
 #include "framework/Text.h"
 #include "scores/GameScores.h"
@@ -27,6 +28,8 @@ Congratulations::Congratulations()
     NameField->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[A-Za-z0-9]{0,10}"_s), NameField));
     connect(NameField, &TextField::textChanged, this, &Congratulations::NameField_TextChange);
     connect(Enter, &PushButton::action, this, &Congratulations::Enter_Action);
+    if (Application::exists())
+        connect(&Application::instance(), &Application::quitStarted, this, &Congratulations::enterBeforeSystemEnd);
 }
 
 void Congratulations::Event_Open()
@@ -62,6 +65,14 @@ void Congratulations::Enter_Action()
     // of a test started meanwhile, be given twice. Start Test clears it.
     Module1::NewHighScoreFlag = false;
     Q_EMIT entryMade();
+}
+
+// When the system ends the program, nobody may be there to press Enter: the score is entered
+// with the name as typed so far rather than lost.
+void Congratulations::enterBeforeSystemEnd()
+{
+    if (isVisible() && Application::instance().isUnattended())
+        Enter_Action();
 }
 
 void Congratulations::sortScores()

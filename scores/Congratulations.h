@@ -28,6 +28,7 @@ protected:
 private:
     void NameField_TextChange();
     void Enter_Action();
+    void enterBeforeSystemEnd();
     void sortScores();
 
     // The final score of the test the window was shown for; a test started meanwhile does not

@@ -36,16 +36,35 @@ void GameScores::Event_Open()
 
 void GameScores::getScoresPlist()
 {
-    for (const ScoreEntry& entry : readScoreFile(highScoreFile())) {
+    const FolderItem file = highScoreFile();
+    const ScoreFileRead read = readScoreFile(file);
+    for (const ScoreEntry& entry : read.entries) {
         HighScores->AddRow(entry.name);
         HighScores->setCell(HighScores->LastIndex(), 1, entry.score);
     }
+    // The file is written only when the table changes, so it stays as it is until the player
+    // enters, renames or clears a score.
+    if (!read.failure.isEmpty())
+        MsgBoxLater(
+            u"Your high scores could not be read from the file \"%1\": %2. The table starts empty, and the "
+            u"file is left as it is until a score is entered, renamed or cleared."_s.arg(file.path(), read.failure),
+            16);
 }
 
 void GameScores::saveScoresPlist()
 {
     const int rows = std::min(HighScores->ListCount(), int(ScoreTableSize));
-    writeScoreFile(highScoreFile(), scoreEntries(*HighScores, rows));
+    const FolderItem file = highScoreFile();
+    const std::optional<QString> failure = writeScoreFile(file, scoreEntries(*HighScores, rows));
+    if (!failure) {
+        saveFailureShown_ = false;
+        return;
+    }
+    // Told once: a rename saves at every keystroke.
+    if (saveFailureShown_)
+        return;
+    saveFailureShown_ = true;
+    MsgBox(u"Your high scores could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure), 16);
 }
 
 // Every keystroke of a rename saves, so the name as finally typed is on file when the edit ends.

@@ -18,7 +18,7 @@ public:
     Listbox* HighScores;
     PushButton* ClearScores;
 
-    // Writes rows 0 to 9 to the high-score file.
+    // Writes rows 0 to 9 to the high-score file; tells the player when that fails.
     void saveScoresPlist();
 
 protected:
@@ -28,4 +28,6 @@ private:
     void HighScores_CellTextChange();
     void ClearScores_Action();
     void getScoresPlist();
+
+    bool saveFailureShown_ = false;
 };

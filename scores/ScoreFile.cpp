@@ -23,24 +23,26 @@ ScoreEntry parseScoreLine(const QString& line)
     return {NthField(line, Tab, 1), NthField(line, Tab, 2)};
 }
 
-QList<ScoreEntry> readScoreFile(const FolderItem& file)
+ScoreFileRead readScoreFile(const FolderItem& file)
 {
+    removeUnfinishedSaves(file);
     // One attempt at creation: a folder that cannot be written must not hold the program up.
     if (!file.Exists())
-        writeScoreFile(file, defaultScores());
-    const std::unique_ptr<TextInputStream> stream = file.OpenAsTextFile();
-    if (!stream)
-        return defaultScores();
+        static_cast<void>(writeScoreFile(file, defaultScores()));
+    const TextFileRead read = file.OpenAsTextFile();
+    // A file that could not even be made is no player's file: nothing to tell of until a save.
+    if (!read.stream)
+        return {defaultScores(), file.Exists() ? read.failure : QString()};
     QList<ScoreEntry> entries;
     for (qsizetype row = 0; row < ScoreTableSize; ++row)
-        entries.append(parseScoreLine(stream->ReadLine()));
-    return entries;
+        entries.append(parseScoreLine(read.stream->ReadLine()));
+    return {entries, {}};
 }
 
-bool writeScoreFile(const FolderItem& file, const QList<ScoreEntry>& entries)
+std::optional<QString> writeScoreFile(const FolderItem& file, const QList<ScoreEntry>& entries)
 {
     const std::unique_ptr<TextOutputStream> stream = file.CreateTextFile();
     for (const ScoreEntry& entry : entries.first(std::min(entries.size(), ScoreTableSize)))
         stream->WriteLine(entry.name + Tab + entry.score);
-    return !stream->Close().has_value();
+    return stream->Close();
 }

@@ -11,11 +11,18 @@ FolderItem highScoreFile();
 // a line without a TAB is all name.
 ScoreEntry parseScoreLine(const QString& line);
 
+// The table as read: ten entries, and why the file could not be read whole when it could not.
+struct ScoreFileRead
+{
+    QList<ScoreEntry> entries;
+    QString failure;
+};
+
 // The ten entries of the file, which is first written with the default entries if it does not
 // exist. Missing lines read as empty entries and lines after the tenth are ignored. A file that
 // cannot be created or read gives the default entries.
-QList<ScoreEntry> readScoreFile(const FolderItem& file);
+ScoreFileRead readScoreFile(const FolderItem& file);
 
-// Replaces the file with the first ten entries, one line each. False when the file could not be
-// written; it then keeps its old content.
-bool writeScoreFile(const FolderItem& file, const QList<ScoreEntry>& entries);
+// Replaces the file with the first ten entries, one line each. The reason when the file could
+// not be written; it then keeps its old content.
+std::optional<QString> writeScoreFile(const FolderItem& file, const QList<ScoreEntry>& entries);

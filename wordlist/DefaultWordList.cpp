@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 QList<WordPair> defaultWordList()
 {
     QList<WordPair> pairs;
-    const auto stream = SpecialFolder::Resources().Child(u"default_wordlist.tsv"_s).OpenAsTextFile();
-    Q_ASSERT(stream);
+    const TextFileRead file = SpecialFolder::Resources().Child(u"default_wordlist.tsv"_s).OpenAsTextFile();
+    Q_ASSERT(file.stream);
     pairs.reserve(1840);
-    for (QString line = stream->ReadLine(); !line.isEmpty(); line = stream->ReadLine())
+    for (QString line = file.stream->ReadLine(); !line.isEmpty(); line = file.stream->ReadLine())
         pairs.append({NthField(line, Chr(9), 1), NthField(line, Chr(9), 2)});
     return pairs;
 }

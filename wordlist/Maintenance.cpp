@@ -121,17 +121,40 @@ void Maintenance::showRowCount()
 void Maintenance::getPlist1()
 {
     const FolderItem file = wordListFile();
+    removeUnfinishedSaves(file);
     if (!file.Exists()) {
         UseDefaultList->Push();
         return;
     }
-    // A file that exists but cannot be read leaves the list empty, as an empty file does.
-    if (const auto stream = file.OpenAsTextFile())
-        Wordwell->AddRows(readRowLines(*stream));
+    // Read as an imported file is: a list edited by hand in Windows-1252 keeps its accents.
+    const TextFileRead read = file.OpenAsTextFile(TextEncoding::Guess);
+    if (read.stream) {
+        Wordwell->AddRows(readRowLines(*read.stream));
+        return;
+    }
+    keepUnreadFile();
+    MsgBoxLater(u"Your word list could not be read from the file \"%1\": %2. The list starts empty, and the file "
+                u"is left as it is unless you change the list, which then replaces it when you quit."_s.arg(
+                    file.path(), read.failure),
+                16);
+}
+
+void Maintenance::keepUnreadFile()
+{
+    unreadFileKept_ = true;
+    const ListModel& model = Wordwell->model();
+    const auto changed = [this] { unreadFileKept_ = false; };
+    connect(&model, &ListModel::rowsInserted, this, changed);
+    connect(&model, &ListModel::rowsRemoved, this, changed);
+    connect(&model, &ListModel::dataChanged, this, changed);
+    connect(&model, &ListModel::layoutChanged, this, changed);
+    connect(&model, &ListModel::modelReset, this, changed);
 }
 
 void Maintenance::savePlist1()
 {
+    if (unreadFileKept_)
+        return;
     const FolderItem file = wordListFile();
     const auto stream = file.CreateTextFile();
     writeList(*Wordwell, *stream);
@@ -152,14 +175,16 @@ void Maintenance::getNewFileData()
     const std::optional<FolderItem> chosen = dialog.ShowModal();
     if (!chosen)
         return;
-    const auto stream = chosen->OpenAsTextFile(TextEncoding::Guess);
-    // An unreadable file must not cost the player the list they have.
-    if (!stream) {
-        MsgBox(u"The file \"%1\" could not be read. Your word list is unchanged."_s.arg(chosen->path()), 16);
+    ImportedRows imported = readImportedRows(*chosen);
+    // A file that gives nothing to practise must not cost the player the list they have.
+    if (!imported.refusal.isEmpty()) {
+        MsgBox(u"The file \"%1\" could not be loaded: %2. Your word list is unchanged."_s.arg(chosen->path(),
+                                                                                              imported.refusal),
+               16);
         return;
     }
     Wordwell->DeleteAllRows();
-    Wordwell->AddRows(readRowLines(*stream));
+    Wordwell->AddRows(std::move(imported.cells));
 }
 
 void Maintenance::saveFileData()

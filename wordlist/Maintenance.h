@@ -45,6 +45,7 @@ protected:
 
 private:
     void getPlist1();
+    void keepUnreadFile();
     void getNewFileData();
     void saveFileData();
     void showRowCount();
@@ -62,4 +63,7 @@ private:
 
     // A failed save is told once, not again by the second save of the same quit.
     bool saveFailureShown_ = false;
+    // While the word-list file could not be read and the list is unchanged since, the quit must
+    // not replace the player's file with the empty list.
+    bool unreadFileKept_ = false;
 };

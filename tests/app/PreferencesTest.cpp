@@ -111,11 +111,13 @@ void PreferencesTest::unwritableFolderStillStartsAndQuits()
     QVERIFY(Module1::SoundFlag);
     QVERIFY(Module1::SoundOn()->Checked());
     choose(*app_, u"SoundOff"_s);
-    // The word list cannot be saved either; the player is told once, though both windows save it.
+    // Neither file can be saved; the player is told of each once, though both windows save the list.
+    TestSeams::answerNextMessage(MsgBoxOK);
     TestSeams::answerNextMessage(MsgBoxOK);
     Window1::instance().windowHandle()->close();
     QVERIFY(app_->isQuitting());
-    QCOMPARE(TestSeams::shownMessages().size(), 1);
-    QVERIFY(TestSeams::shownMessages().first().startsWith(u"Your word list could not be saved"_s));
+    QCOMPARE(TestSeams::shownMessages().size(), 2);
+    QVERIFY(TestSeams::shownMessages().at(0).startsWith(u"Your sound setting could not be saved to the file"_s));
+    QVERIFY(TestSeams::shownMessages().at(1).startsWith(u"Your word list could not be saved to the file"_s));
     QCOMPARE(fixture_.readPreferencesFile(u"not-a-folder"_s), QByteArray("x"));
 }

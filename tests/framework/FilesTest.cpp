@@ -56,9 +56,10 @@ void FilesTest::readLine()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     fixture_.writePreferencesFile(u"lines.txt"_s, bytes);
-    const auto stream = SpecialFolder::Preferences().Child(u"lines.txt"_s).OpenAsTextFile();
-    QVERIFY(stream);
-    QCOMPARE(linesOf(*stream), lines);
+    const TextFileRead read = SpecialFolder::Preferences().Child(u"lines.txt"_s).OpenAsTextFile();
+    QVERIFY(read.stream);
+    QCOMPARE(read.failure, QString());
+    QCOMPARE(linesOf(*read.stream), lines);
 }
 
 void FilesTest::guessedEncoding_data()
@@ -127,7 +128,7 @@ void FilesTest::uncreatableFileReportsWhy()
     QVERIFY(failure.has_value());
     QVERIFY(!failure->isEmpty());
     QVERIFY(!impossible.Exists());
-    QVERIFY(!impossible.OpenAsTextFile());
+    QVERIFY(!impossible.OpenAsTextFile().stream);
 }
 
 void FilesTest::streamDroppedWithoutCloseKeepsTheOldFile()

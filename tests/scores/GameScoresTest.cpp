@@ -2,6 +2,7 @@
 #include "tests/scores/GameScoresTest.h"
 
 #include "app/Startup.h"
+#include "framework/Dialogs.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
@@ -236,13 +237,30 @@ void GameScoresTest::closedWindowRereadsTheFileWhenShownAgain()
 void GameScoresTest::unusableFileKeepsTheTableInMemory()
 {
     QVERIFY(QDir(fixture_.preferencesFolder()).mkdir(FileName));
+    const QString path = fixture_.preferencesFile(FileName);
     app_ = startLexorino();
+    // Told once the start-up is done, not while it makes its windows.
+    QCOMPARE(TestSeams::shownMessages(), QStringList{});
+    TestSeams::answerNextMessage(MsgBoxOK);
+    QTRY_COMPARE(TestSeams::shownMessages().size(), 1);
+    QCOMPARE(TestSeams::shownMessages().first(),
+             u"Your high scores could not be read from the file \"%1\": it is a folder, not a file. The table starts "
+             u"empty, and the file is left as it is until a score is entered, renamed or cleared."_s.arg(path));
     showScores();
     GameScores& scores = GameScores::instance();
     QCOMPARE(rowsOf(*scores.HighScores), QStringList(10, u" :0"_s));
 
-    TestSeams::answerNextMessage(1);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    TestSeams::answerNextMessage(MsgBoxOK);
     scores.ClearScores->Push();
     QCOMPARE(rowsOf(*scores.HighScores), QStringList(10, u":0"_s));
-    QVERIFY(QFileInfo(fixture_.preferencesFile(FileName)).isDir());
+    QCOMPARE(TestSeams::shownMessages().size(), 3);
+    QVERIFY(TestSeams::shownMessages().last().startsWith(
+        u"Your high scores could not be saved to the file \"%1\": "_s.arg(path)));
+    // A rename saves at every keystroke; the failure is told once.
+    ListModel& model = scores.HighScores->model();
+    QVERIFY(model.setData(model.index(0, 0), u"Ana"_s, Qt::EditRole));
+    QVERIFY(model.setData(model.index(0, 0), u"Anabel"_s, Qt::EditRole));
+    QCOMPARE(TestSeams::shownMessages().size(), 3);
+    QVERIFY(QFileInfo(path).isDir());
 }

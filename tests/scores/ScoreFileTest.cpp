@@ -29,8 +29,9 @@ enum class Obstacle { FolderAtTheFilesPlace, FileAtTheFoldersPlace };
 
 void ScoreFileTest::missingFileIsWrittenWithDefaults()
 {
-    const QList<ScoreEntry> entries = readScoreFile(highScoreFile());
-    QCOMPARE(compactOf(entries), QStringList(10, u" :0"_s));
+    const ScoreFileRead read = readScoreFile(highScoreFile());
+    QCOMPARE(compactOf(read.entries), QStringList(10, u" :0"_s));
+    QCOMPARE(read.failure, QString());
     QCOMPARE(fixture_.readPreferencesFile(FileName), QByteArray(" \t0\n").repeated(10));
 }
 
@@ -68,7 +69,9 @@ void ScoreFileTest::readsTheFirstTenLines()
     QFETCH(QStringList, entries);
     fixture_.writePreferencesFile(FileName, file);
 
-    QCOMPARE(compactOf(readScoreFile(highScoreFile())), entries);
+    const ScoreFileRead read = readScoreFile(highScoreFile());
+    QCOMPARE(compactOf(read.entries), entries);
+    QCOMPARE(read.failure, QString());
     // Reading never rewrites a file that exists.
     QCOMPARE(fixture_.readPreferencesFile(FileName), file);
 }
@@ -82,7 +85,7 @@ void ScoreFileTest::writesTenLinesOfNameTabScore()
     eleven[3] = u":0"_s;
     eleven[4] = u"Núñez:"_s;
 
-    QVERIFY(writeScoreFile(highScoreFile(), entriesOf(eleven)));
+    QCOMPARE(writeScoreFile(highScoreFile(), entriesOf(eleven)), std::nullopt);
     QCOMPARE(fixture_.readPreferencesFile(FileName),
              u"N0\t0\nN1\t5\nN2\t10\n\t0\nNúñez\t\nN5\t25\nN6\t30\nN7\t35\nN8\t40\nN9\t45\n"_s.toUtf8());
     QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::Files), QStringList{FileName});
@@ -91,13 +94,17 @@ void ScoreFileTest::writesTenLinesOfNameTabScore()
 void ScoreFileTest::unusableFileGivesDefaults_data()
 {
     QTest::addColumn<Obstacle>("obstacle");
-    QTest::newRow("a folder where the file should be") << Obstacle::FolderAtTheFilesPlace;
-    QTest::newRow("a file where the folder should be") << Obstacle::FileAtTheFoldersPlace;
+    // Only a file that is there and cannot be read is the player's to be told of.
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a folder where the file should be")
+        << Obstacle::FolderAtTheFilesPlace << u"it is a folder, not a file"_s;
+    QTest::newRow("a file where the folder should be") << Obstacle::FileAtTheFoldersPlace << QString();
 }
 
 void ScoreFileTest::unusableFileGivesDefaults()
 {
     QFETCH(Obstacle, obstacle);
+    QFETCH(QString, failure);
     if (obstacle == Obstacle::FolderAtTheFilesPlace) {
         QVERIFY(QDir(fixture_.preferencesFolder()).mkdir(FileName));
     } else {
@@ -106,9 +113,11 @@ void ScoreFileTest::unusableFileGivesDefaults()
     }
 
     // One attempt to make the file, then the defaults in memory.
-    QCOMPARE(readScoreFile(highScoreFile()), defaultScores());
-    QVERIFY(!writeScoreFile(highScoreFile(), entriesOf({u"Ana:5"_s})));
-    QCOMPARE(readScoreFile(highScoreFile()), defaultScores());
+    const ScoreFileRead read = readScoreFile(highScoreFile());
+    QCOMPARE(read.entries, defaultScores());
+    QCOMPARE(read.failure, failure);
+    QVERIFY(writeScoreFile(highScoreFile(), entriesOf({u"Ana:5"_s})).has_value());
+    QCOMPARE(readScoreFile(highScoreFile()).entries, defaultScores());
     if (obstacle == Obstacle::FolderAtTheFilesPlace)
         QVERIFY(QFileInfo(fixture_.preferencesFile(FileName)).isDir());
     else

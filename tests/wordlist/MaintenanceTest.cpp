@@ -5,6 +5,7 @@
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
+#include "tests/support/OddFiles.h"
 #include "tests/wordlist/Rows.h"
 #include "wordlist/DefaultWordList.h"
 #include "wordlist/Maintenance.h"
@@ -275,7 +276,6 @@ void MaintenanceTest::loadFile_data()
         << QByteArray("\xFF\xFEn\0i\0\xF1\0o\0\t\0c\0h\0i\0l\0d\0\n\0", 24) << false << Rows{{u"niño"_s, u"child"_s}};
     QTest::newRow("second line empty") << QByteArray("cat\tgato\n\ndog\tperro\n") << false
                                        << Rows{{u"cat"_s, u"gato"_s}};
-    QTest::newRow("empty file") << QByteArray() << false << Rows{};
 }
 
 void MaintenanceTest::loadFile()
@@ -306,15 +306,47 @@ void MaintenanceTest::loadFileCancelledStillSortsAndCounts()
     QCOMPARE(maintenance.NumRows->text(), u"1,200"_s);
 }
 
-void MaintenanceTest::unreadableFileKeepsTheList()
+void MaintenanceTest::refusedFileKeepsTheList_data()
 {
-    Maintenance& maintenance = withRows({{u"cat"_s, u"gato"_s}});
-    TestSeams::answerNextFileDialog(fixture_.preferencesFolder());
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QString noRows = u"it holds no rows, as it is empty or its first line is empty"_s;
+    const QString notText = u"it is not a text file, as it holds NUL characters"_s;
+    QTest::newRow("empty file") << FileKind::Ordinary << QByteArray() << noRows;
+    QTest::newRow("first line empty") << FileKind::Ordinary << QByteArray("\ncat\tgato\n") << noRows;
+    QTest::newRow("only byte-order marks") << FileKind::Ordinary << QByteArray("\xEF\xBB\xBF\r\n") << noRows;
+    QTest::newRow("program file") << FileKind::Ordinary
+                                  << QByteArray("\x7F"
+                                                "ELF\x02\x01\x01\0\0\0\tx\n",
+                                                14)
+                                  << notText;
+    QTest::newRow("NUL deep in the first 64 KiB")
+        << FileKind::Ordinary << QByteArray("cat\tgato\n").repeated(6000) + QByteArray(1, '\0') << notText;
+    QTest::newRow("folder") << FileKind::Folder << QByteArray() << u"it is a folder, not a file"_s;
+    QTest::newRow("named pipe") << FileKind::Fifo << QByteArray() << u"it is not an ordinary file"_s;
+    QTest::newRow("link to an endless device")
+        << FileKind::EndlessDevice << QByteArray() << u"it is not an ordinary file"_s;
+    QTest::newRow("read error part-way") << FileKind::FailingRead << QByteArray("cat\tgato\n").repeated(1000)
+                                         << u"Input/output error"_s;
+}
+
+void MaintenanceTest::refusedFileKeepsTheList()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const Rows rows{{u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}};
+    Maintenance& maintenance = withRows(rows);
+    const QString path = documentPath(u"chosen"_s);
+    makeFile(kind, path, content);
+    TestSeams::answerNextFileDialog(path);
     TestSeams::answerNextMessage(MsgBoxOK);
     maintenance.LoadFile->Push();
-    QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{{u"cat"_s, u"gato"_s}}));
-    QCOMPARE(TestSeams::shownMessages().size(), 1);
-    QVERIFY(TestSeams::shownMessages().first().endsWith(u"Your word list is unchanged."_s));
+
+    QCOMPARE(rowsOf(*maintenance.Wordwell), rows);
+    QCOMPARE(TestSeams::shownMessages(),
+             QStringList{u"The file \"%1\" could not be loaded: %2. Your word list is unchanged."_s.arg(path, reason)});
 }
 
 void MaintenanceTest::saveThenLoadGivesTheSameRows()

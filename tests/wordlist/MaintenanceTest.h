@@ -29,7 +29,8 @@ private Q_SLOTS:
     void loadFile_data();
     void loadFile();
     void loadFileCancelledStillSortsAndCounts();
-    void unreadableFileKeepsTheList();
+    void refusedFileKeepsTheList_data();
+    void refusedFileKeepsTheList();
     void saveThenLoadGivesTheSameRows();
     void saveWritesRowLinesOnly();
 

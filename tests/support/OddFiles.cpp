@@ -1,0 +1,45 @@
+// Files a player's disk may hold in place of an ordinary text file.
+#include "tests/support/OddFiles.h"
+
+#include "framework/TestSeams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+void makeFile(FileKind kind, const QString& path, const QByteArray& content)
+{
+    switch (kind) {
+    case FileKind::Ordinary:
+        writeFile(path, content);
+        return;
+    case FileKind::Folder:
+        QVERIFY(QDir().mkdir(path));
+        return;
+    case FileKind::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return;
+    case FileKind::EndlessDevice:
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+        return;
+    case FileKind::FailingRead:
+        writeFile(path, content);
+        TestSeams::failReadingAfter(path, content.size() / 10);
+        return;
+    }
+}
