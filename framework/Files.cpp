@@ -210,7 +210,9 @@ TextOutputStream::TextOutputStream(const QString& path) : file_(path), buffer_(O
 {
     // Unbuffered: Qt's own buffer would write a small text only inside commit(), which then
     // replaces the old file even when that write failed.
-    opened_ = file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // Never written through: a pipe would hold the program up, and a device is no place for text.
+    refusal_ = whyNotAFile(path);
+    opened_ = refusal_.isEmpty() && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 void TextOutputStream::Write(QStringView text)
@@ -242,7 +244,9 @@ std::optional<QString> TextOutputStream::Close()
     flush();
     if (!writeFailed_ && opened_ && reachedTheDisk() && file_.commit())
         return std::nullopt;
-    const QString reason = file_.error() != QFileDevice::NoError ? file_.errorString() : syncFailure_;
+    const QString reason = !refusal_.isEmpty()                     ? refusal_
+                           : file_.error() != QFileDevice::NoError ? file_.errorString()
+                                                                   : syncFailure_;
     file_.cancelWriting();
     return reason.isEmpty() ? u"not all of the text could be written to the disk"_s : reason;
 }

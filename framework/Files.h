@@ -79,7 +79,8 @@ private:
 };
 
 // Writes lines ending in LF. The file is replaced atomically when Close succeeds, and only once
-// every byte is on the disk; a stream destroyed without Close leaves the old file untouched.
+// every byte is on the disk; a stream destroyed without Close leaves the old file untouched. Like
+// reading, writing refuses a folder, a pipe or a device in the file's place.
 class TextOutputStream final
 {
 public:
@@ -98,6 +99,7 @@ private:
     QSaveFile file_;
     bool opened_ = false;
     bool writeFailed_ = false;
+    QString refusal_;
     QString syncFailure_;
     QStringEncoder encoder_{QStringEncoder::Utf8};
     QByteArray buffer_;

@@ -3,6 +3,7 @@
 
 #include "framework/Files.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OddFiles.h"
 
 #include <QDir>
 #include <QTest>
@@ -76,6 +77,14 @@ void FilesTest::guessedEncoding_data()
     QTest::newRow("UTF-16 mark repeated") << "\xFF\xFE\xFF\xFE\xFF\xFE\x6E\x00"_ba << QStringList{u"n"_s};
     QTest::newRow("valid UTF-8") << "ca\xC3\xB1\xC3\xB3n\ts\xC3\xAD\r\nok"_ba << two;
     QTest::newRow("not UTF-8: Windows-1252") << "caf\xE9 \x93x\x94\t\x80"_ba << QStringList{u"café “x”\t€"_s};
+    // Read as Windows-1252, every accent of a UTF-8 file cut short would change.
+    QTest::newRow("UTF-8 cut in its last character")
+        << "ca\xC3\xB1\xC3\xB3n\tni\xC3"_ba << QStringList{u"cañón\tni\uFFFD"_s};
+    QTest::newRow("UTF-8 cut in a four-byte character")
+        << "\xC3\xB1\xF0\x9F\x98"_ba << QStringList{u"ñ\uFFFD\uFFFD\uFFFD"_s};
+    QTest::newRow("Windows-1252 ending in a lead byte") << "caf\xE9 ni\xC3"_ba << QStringList{u"café niÃ"_s};
+    QTest::newRow("UTF-8 mark, then a stray byte")
+        << "\xEF\xBB\xBF\xC3\xB1\xFF"_ba << QStringList{u"ñ\uFFFD\uFFFD\uFFFD"_s};
     // A pair stays one character; a half alone would change when the list is saved as UTF-8.
     QTest::newRow("UTF-16 surrogate without its partner")
         << "\xFE\xFF\xD8\x00\x00\x41\xDE\x00\xD8\x3D\xDE\x00"_ba << QStringList{u"\uFFFDA\uFFFD😀"_s};
@@ -100,15 +109,24 @@ void FilesTest::saveReplacesTheWholeFile()
     QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::Files), QStringList{u"words.txt"_s});
 }
 
+void FilesTest::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("text larger than one write") << 2000;
+    // Smaller than any buffer on the way: it reaches the disk only when the file is closed.
+    QTest::newRow("text smaller than one write") << 150;
+}
+
 void FilesTest::failedWriteKeepsTheOldFile()
 {
+    QFETCH(int, lines);
     const QByteArray old("old\tviejo\n");
     fixture_.writePreferencesFile(u"words.txt"_s, old);
     std::optional<QString> failure;
     {
         const FileSizeLimit limit(4096);
         const auto stream = SpecialFolder::Preferences().Child(u"words.txt"_s).CreateTextFile();
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < lines; ++i)
             stream->WriteLine(u"a line that will not fit\tuna línea"_s);
         failure = stream->Close();
     }
@@ -116,6 +134,55 @@ void FilesTest::failedWriteKeepsTheOldFile()
     QVERIFY(!failure->isEmpty());
     QCOMPARE(fixture_.readPreferencesFile(u"words.txt"_s), old);
     QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::Files), QStringList{u"words.txt"_s});
+}
+
+void FilesTest::onlyOrdinaryFilesAreReadAndWritten_data()
+{
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << FileKind::Folder << u"it is a folder, not a file"_s;
+    QTest::newRow("named pipe") << FileKind::Fifo << u"it is not an ordinary file"_s;
+    QTest::newRow("link to an endless device") << FileKind::EndlessDevice << u"it is not an ordinary file"_s;
+}
+
+void FilesTest::onlyOrdinaryFilesAreReadAndWritten()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(QString, reason);
+    const FolderItem item = SpecialFolder::Preferences().Child(u"odd"_s);
+    makeFile(kind, item.path());
+    const TextFileRead read = item.OpenAsTextFile();
+    QVERIFY(!read.stream);
+    QCOMPARE(read.failure, reason);
+
+    const auto stream = item.CreateTextFile();
+    stream->WriteLine(u"never written"_s);
+    QCOMPARE(stream->Close(), reason);
+    QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{u"odd"_s});
+}
+
+void FilesTest::readErrorIsNotTheEnd()
+{
+    const QByteArray content = QByteArray("cat\tgato\n").repeated(100'000);
+    const FolderItem file = SpecialFolder::Preferences().Child(u"words.txt"_s);
+    makeFile(FileKind::FailingRead, file.path(), content);
+    const TextFileRead read = file.OpenAsTextFile();
+    QVERIFY(!read.stream);
+    QCOMPARE(read.failure, u"Input/output error"_s);
+}
+
+void FilesTest::unfinishedSavesAreRemoved()
+{
+    const QStringList leftovers{u"words.txt.AbC123"_s, u"words.txt.zzzzzz"_s, u"words.txt.000000"_s};
+    const QStringList others{u"other.txt.AbC123"_s,  u"words.txt"_s,        u"words.txt.bak"_s,
+                             u"words.txt.AbC1234"_s, u"words.txt.AbC12-"_s, u"xwords.txt.AbC123"_s};
+    for (const QString& name : leftovers + others)
+        fixture_.writePreferencesFile(name, "x");
+    removeUnfinishedSaves(SpecialFolder::Preferences().Child(u"words.txt"_s));
+    QStringList left = others;
+    left.sort();
+    QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::Files, QDir::Name), left);
 }
 
 void FilesTest::uncreatableFileReportsWhy()

@@ -19,7 +19,12 @@ private Q_SLOTS:
     void guessedEncoding_data();
     void guessedEncoding();
     void saveReplacesTheWholeFile();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void onlyOrdinaryFilesAreReadAndWritten_data();
+    void onlyOrdinaryFilesAreReadAndWritten();
+    void readErrorIsNotTheEnd();
+    void unfinishedSavesAreRemoved();
     void uncreatableFileReportsWhy();
     void streamDroppedWithoutCloseKeepsTheOldFile();
 

@@ -7,10 +7,12 @@
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OddFiles.h"
 #include "tests/wordlist/Rows.h"
 #include "wordlist/Maintenance.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QWindow>
 
@@ -67,6 +69,12 @@ void WordListFileTest::fileIsReadByItsRules_data()
                                      << Rows{{u"cat"_s, u"gato"_s}};
     QTest::newRow("special characters") << QByteArray("I’m sorry\tlo siento\nhow?\t¿cómo?\n")
                                         << Rows{{u"I’m sorry"_s, u"lo siento"_s}, {u"how?"_s, u"¿cómo?"_s}};
+    // Edited by hand in an editor that saves Windows-1252: the accents must survive.
+    QTest::newRow("Windows-1252") << QByteArray("ni\xF1o\tchild\n\xBFqu\xE9?\twhat?\n")
+                                  << Rows{{u"niño"_s, u"child"_s}, {u"¿qué?"_s, u"what?"_s}};
+    // Cut short in its last character, a UTF-8 file is still UTF-8 everywhere else.
+    QTest::newRow("UTF-8 cut in its last character")
+        << QByteArray("a\xC3\xB1o\tyear\nni\xC3") << Rows{{u"año"_s, u"year"_s}, {u"ni\uFFFD"_s, u""_s}};
 }
 
 void WordListFileTest::fileIsReadByItsRules()
@@ -99,6 +107,67 @@ void WordListFileTest::rowsSurviveQuitAndRestart()
     app_ = startLexorino();
     // The row with two empty cells was written as a lone TAB, which reads back as a row.
     QCOMPARE(rowsOf(*Maintenance::instance().Wordwell), rows);
+}
+
+void WordListFileTest::unreadableFileIsKeptUnlessTheListChanges_data()
+{
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("changed");
+    // Only an ordinary file can be replaced by the changed list; anything else is never written through.
+    QTest::addColumn<bool>("replaced");
+    const QString io = u"Input/output error"_s;
+    const QString folder = u"it is a folder, not a file"_s;
+    const QString special = u"it is not an ordinary file"_s;
+    QTest::newRow("read error, unchanged") << FileKind::FailingRead << io << false << false;
+    QTest::newRow("read error, changed") << FileKind::FailingRead << io << true << true;
+    QTest::newRow("folder, unchanged") << FileKind::Folder << folder << false << false;
+    QTest::newRow("folder, changed") << FileKind::Folder << folder << true << false;
+    QTest::newRow("named pipe, unchanged") << FileKind::Fifo << special << false << false;
+    QTest::newRow("named pipe, changed") << FileKind::Fifo << special << true << false;
+    QTest::newRow("link to an endless device, unchanged") << FileKind::EndlessDevice << special << false << false;
+    QTest::newRow("link to an endless device, changed") << FileKind::EndlessDevice << special << true << false;
+}
+
+void WordListFileTest::unreadableFileIsKeptUnlessTheListChanges()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(QString, reason);
+    QFETCH(bool, changed);
+    QFETCH(bool, replaced);
+    const QString path = fixture_.preferencesFile(FileName);
+    const QByteArray content = QByteArray("cat\tgato\n").repeated(1000);
+    makeFile(kind, path, content);
+    const QFileInfo before(path);
+    app_ = startLexorino();
+    const QString told =
+        u"Your word list could not be read from the file \"%1\": %2. The list starts empty, and the "
+        u"file is left as it is unless you change the list, which then replaces it when you quit."_s.arg(path, reason);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    QTRY_COMPARE(TestSeams::shownMessages(), QStringList{told});
+    Maintenance& maintenance = Maintenance::instance();
+    QCOMPARE(maintenance.Wordwell->ListCount(), 0);
+
+    if (changed)
+        addRows(*maintenance.Wordwell, {{u"dog"_s, u"perro"_s}});
+    TestSeams::answerNextMessage(MsgBoxOK);
+    Window1::instance().windowHandle()->close();
+    const QFileInfo after(path);
+    if (replaced) {
+        QCOMPARE(fixture_.readPreferencesFile(FileName), QByteArray("dog\tperro\n"));
+        QCOMPARE(TestSeams::shownMessages().size(), 1);
+        return;
+    }
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    if (before.isFile())
+        QCOMPARE(fixture_.readPreferencesFile(FileName), content);
+    // A change the file cannot take is told as any failed save is.
+    QCOMPARE(TestSeams::shownMessages().size(), changed ? 2 : 1);
+    if (changed)
+        QCOMPARE(TestSeams::shownMessages().last(),
+                 u"Your word list could not be saved to the file \"%1\": %2"_s.arg(path, reason));
 }
 
 void WordListFileTest::failedSaveKeepsTheOldFileAndTellsOnce()

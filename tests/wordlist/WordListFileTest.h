@@ -18,6 +18,8 @@ private Q_SLOTS:
     void fileIsReadByItsRules_data();
     void fileIsReadByItsRules();
     void rowsSurviveQuitAndRestart();
+    void unreadableFileIsKeptUnlessTheListChanges_data();
+    void unreadableFileIsKeptUnlessTheListChanges();
     void failedSaveKeepsTheOldFileAndTellsOnce();
 
 private:
