@@ -83,8 +83,7 @@ void FilesTest::guessedEncoding_data()
     QTest::newRow("UTF-8 cut in a four-byte character")
         << "\xC3\xB1\xF0\x9F\x98"_ba << QStringList{u"ñ\uFFFD\uFFFD\uFFFD"_s};
     QTest::newRow("Windows-1252 ending in a lead byte") << "caf\xE9 ni\xC3"_ba << QStringList{u"café niÃ"_s};
-    QTest::newRow("UTF-8 mark, then a stray byte")
-        << "\xEF\xBB\xBF\xC3\xB1\xFF"_ba << QStringList{u"ñ\uFFFD\uFFFD\uFFFD"_s};
+    QTest::newRow("UTF-8 mark, then a stray byte") << "\xEF\xBB\xBF\xC3\xB1\xFF"_ba << QStringList{u"ñ\uFFFD"_s};
     // A pair stays one character; a half alone would change when the list is saved as UTF-8.
     QTest::newRow("UTF-16 surrogate without its partner")
         << "\xFE\xFF\xD8\x00\x00\x41\xDE\x00\xD8\x3D\xDE\x00"_ba << QStringList{u"\uFFFDA\uFFFD😀"_s};
