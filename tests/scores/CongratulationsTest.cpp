@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -251,4 +253,40 @@ void CongratulationsTest::closeBoxMakesNoEntry()
     QVERIFY(Module1::AnswerGivenFlag);
     QCOMPARE(Module1::Name, QString());
     QCOMPARE(made.count(), 0);
+}
+
+void CongratulationsTest::systemEndEntersAWaitingScore_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("name typed so far") << u"Ne"_s << false;
+    QTest::newRow("no name yet") << QString() << false;
+    QTest::newRow("window minimized") << u"Ne"_s << true;
+}
+
+void CongratulationsTest::systemEndEntersAWaitingScore()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, minimized);
+    finishTest(fileOfEntries(TenPlayers), 7);
+    Congratulations& window = showCongratulations();
+    window.NameField->clear();
+    QTest::keyClicks(window.NameField, typed);
+    if (minimized)
+        window.showMinimized();
+
+    // As the system asks at log-out: nobody may be there to press Enter.
+    ::raise(SIGTERM);
+    QTRY_VERIFY(app_->isQuitting());
+    const QStringList ranked{u"Ana:50"_s, u"Bo:40"_s, u"Cy:40"_s, u"Di:30"_s, u"Ed:20"_s,
+                             u"Fe:10"_s,  u"Gu:8"_s,  typed + u":7"_s, u"Ha:6"_s, u"Io:4"_s};
+    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
+}
+
+void CongratulationsTest::playerQuitLeavesTheTable()
+{
+    finishTest(fileOfEntries(TenPlayers), 7);
+    QTest::keyClicks(showCongratulations().NameField, u"Ne"_s);
+    app_->Quit();
+    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
 }

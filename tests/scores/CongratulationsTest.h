@@ -25,6 +25,9 @@ private Q_SLOTS:
     void nextHighScoreOffersTheLastName_data();
     void nextHighScoreOffersTheLastName();
     void closeBoxMakesNoEntry();
+    void systemEndEntersAWaitingScore_data();
+    void systemEndEntersAWaitingScore();
+    void playerQuitLeavesTheTable();
 
 private:
     // Starts the program with this high-score file and a finished test of these points, the
