@@ -233,9 +233,12 @@ void TextOutputStream::WriteLine(QStringView line)
 
 void TextOutputStream::flush()
 {
-    // A short write is a failure too: the disk took only part of the text.
-    if (opened_ && used_ > 0 && file_.write(buffer_.constData(), used_) != used_)
-        writeFailed_ = true;
+    // A write the disk took only part of is tried on, so that its failure gives the reason.
+    for (qsizetype written = 0; opened_ && !writeFailed_ && written < used_;) {
+        const qint64 taken = file_.write(buffer_.constData() + written, used_ - written);
+        writeFailed_ = taken <= 0;
+        written += qsizetype(std::max<qint64>(taken, 0));
+    }
     used_ = 0;
 }
 

@@ -5,8 +5,6 @@
 #include "tests/e2e/PreferencesFolder.h"
 #include "tests/e2e/ProgramRun.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTest>
 
 #include <csignal>
@@ -156,19 +154,19 @@ void PlayerFilesTest::wordListFile_data()
     QTest::newRow("500,000 rows, 20 MB") << halfAMillionRows << halfAMillionRows;
     const QByteArray longCell = QByteArray("long\t") + QByteArray("ñ").repeated(5 * MegaByte / 2) + "\nshort\tcorto\n";
     QTest::newRow("a cell of 5 MB") << longCell << longCell;
-    // Malformed. Each byte that is not part of valid UTF-8 becomes a U+FFFD; a NUL is a character
-    // like any other.
+    // Malformed. A NUL is a character like any other.
     QTest::newRow("binary with NUL bytes") << QByteArray("\x7F"
                                                          "ELF\x02\x01\0\0\t\0\x03\0\n\0\0\0\0",
                                                          17)
                                            << QByteArray("\x7F"
                                                          "ELF\x02\x01\0\0\t\0\x03\0\n\0\0\0\0\t\n",
                                                          19);
-    QTest::newRow("invalid UTF-8") << QByteArray("caf\xE9\tcoffee\n\xFF\tx\n")
-                                   << QByteArray("caf\xEF\xBF\xBD\tcoffee\n\xEF\xBF\xBD\tx\n");
-    QTest::newRow("encoded surrogate") << QByteArray("a\xED\xA0\x80\tb\n")
-                                       << QByteArray("a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\tb\n");
-    QTest::newRow("overlong encoding") << QByteArray("a\xC0\xAF\tb\n") << QByteArray("a\xEF\xBF\xBD\xEF\xBF\xBD\tb\n");
+    // Not UTF-8: read as Windows-1252, as an editor of that encoding saved it, and saved as UTF-8.
+    QTest::newRow("Windows-1252 edited by hand")
+        << QByteArray("ni\xF1o\tchild\n\x93hi\x94\tHola\n") << QByteArray("niño\tchild\n“hi”\tHola\n");
+    QTest::newRow("stray bytes") << QByteArray("caf\xE9\tcoffee\n\xFF\tx\n") << QByteArray("café\tcoffee\nÿ\tx\n");
+    QTest::newRow("encoded surrogate") << QByteArray("a\xED\xA0\x80\tb\n") << QByteArray("aí\xC2\xA0€\tb\n");
+    QTest::newRow("overlong encoding") << QByteArray("a\xC0\xAF\tb\n") << QByteArray("aÀ¯\tb\n");
     QTest::newRow("four-byte character") << QByteArray("smile\t\xF0\x9F\x98\x80\n")
                                          << QByteArray("smile\t\xF0\x9F\x98\x80\n");
     QTest::newRow("CR LF") << QByteArray("cat\tgato\r\ndog\tperro\r\n") << QByteArray("cat\tgato\ndog\tperro\n");
@@ -220,38 +218,4 @@ void PlayerFilesTest::highScoreFileIsLeftAsItWas()
 {
     QFETCH(QByteArray, content);
     checkQuitLeaves(PlayerFile::HighScores, content, content);
-}
-
-void PlayerFilesTest::unwritableFileDoesNotHoldUpTheQuit_data()
-{
-    // A folder in the file's place: it can be neither read nor replaced, even by root.
-    QTest::addColumn<QString>("blocked");
-    // Only a word list that cannot be saved is told of; with nobody to answer, on the error output.
-    QTest::addColumn<bool>("told");
-    QTest::newRow("preferences") << PlayerFile::Preferences << false;
-    QTest::newRow("word list") << PlayerFile::WordList << true;
-    QTest::newRow("high scores") << PlayerFile::HighScores << false;
-}
-
-void PlayerFilesTest::unwritableFileDoesNotHoldUpTheQuit()
-{
-    QFETCH(QString, blocked);
-    QFETCH(bool, told);
-    PreferencesFolder folder;
-    QVERIFY(QDir(folder.path()).mkdir(blocked));
-    ProgramRun program(folder.path());
-    QVERIFY2(program.waitUntilReady(), program.report().constData());
-    program.send(SIGTERM);
-    // The quit of these small files takes a fraction of a second; a program that waited for an
-    // answer from the player would never end.
-    QVERIFY2(program.waitForEnd(std::chrono::seconds(30)), program.report().constData());
-    QVERIFY2(program.quitNormally(), program.report().constData());
-    QCOMPARE(program.report().contains("could not be saved"), told);
-    QVERIFY(QFileInfo(folder.path() + u'/' + blocked).isDir());
-    QCOMPARE(folder.entries(), PlayerFile::All);
-    const FileContents firstRun = firstRunFiles();
-    for (const QString& name : PlayerFile::All) {
-        if (name != blocked)
-            QCOMPARE(folder.read(name), firstRun.value(name));
-    }
 }

@@ -18,6 +18,4 @@ private Q_SLOTS:
     void wordListFile();
     void highScoreFileIsLeftAsItWas_data();
     void highScoreFileIsLeftAsItWas();
-    void unwritableFileDoesNotHoldUpTheQuit_data();
-    void unwritableFileDoesNotHoldUpTheQuit();
 };

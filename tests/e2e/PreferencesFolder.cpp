@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 FileContents firstRunFiles()
 {
     QFile builtIn(QStringLiteral(":/default_wordlist.tsv"));
@@ -37,6 +39,17 @@ QByteArray PreferencesFolder::read(const QString& name) const
 bool PreferencesFolder::contains(const QString& name) const
 {
     return QFileInfo::exists(folder_.filePath(name));
+}
+
+bool PreferencesFolder::giveToUnprivilegedUser() const
+{
+    if (::geteuid() != 0)
+        return true;
+    constexpr uid_t Nobody = 65534;
+    bool given = ::chown(QFile::encodeName(path()).constData(), Nobody, Nobody) == 0;
+    for (const QString& name : entries())
+        given = given && ::lchown(QFile::encodeName(folder_.filePath(name)).constData(), Nobody, Nobody) == 0;
+    return given;
 }
 
 QStringList PreferencesFolder::entries() const

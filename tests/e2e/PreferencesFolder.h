@@ -29,6 +29,8 @@ public:
     bool writeAll(const FileContents& files) const;
     QByteArray read(const QString& name) const;
     bool contains(const QString& name) const;
+    // Gives the folder and its files to the user nobody when run by root, for runs as that user.
+    bool giveToUnprivilegedUser() const;
     // Every entry of the folder, sorted by name.
     QStringList entries() const;
 

@@ -4,6 +4,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include <grp.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,9 +30,26 @@ bool catches(qint64 pid, int signal)
     return false;
 }
 
+// Runs in the child between fork and exec: system calls only.
+void applyInChild(const RunLimits& limits)
+{
+    if (limits.fileSize > 0) {
+        // Ignored, the signal lets the write fail with an error the program can report.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limits.fileSize, limits.fileSize};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+    }
+    if (limits.unprivileged && ::geteuid() == 0) {
+        constexpr uid_t Nobody = 65534;
+        ::setgroups(0, nullptr);
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(127);
+    }
+}
+
 } // namespace
 
-ProgramRun::ProgramRun(const QString& preferencesFolder)
+ProgramRun::ProgramRun(const QString& preferencesFolder, const RunLimits& limits)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
@@ -37,8 +57,10 @@ ProgramRun::ProgramRun(const QString& preferencesFolder)
     process_.setProcessEnvironment(environment);
     process_.setStandardOutputFile(QProcess::nullDevice());
     // A file, not a pipe: a program that writes much while the test sleeps must not block on it.
-    if (errors_.open())
+    // Under a file-size limit the file would be cut short too; the pipe is read while waiting.
+    if (limits.fileSize == 0 && errors_.open())
         process_.setStandardErrorFile(errors_.fileName());
+    process_.setChildProcessModifier([limits] { applyInChild(limits); });
     process_.start(qEnvironmentVariable("LEXORINO_BINARY"), {});
     process_.waitForStarted();
 }
@@ -86,7 +108,7 @@ bool ProgramRun::wasKilled() const
     return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::CrashExit;
 }
 
-QByteArray ProgramRun::report() const
+QByteArray ProgramRun::report()
 {
     QByteArray ending;
     if (process_.error() == QProcess::FailedToStart)
@@ -97,8 +119,10 @@ QByteArray ProgramRun::report() const
         ending = QByteArray("the program died of signal ") + QByteArray::number(process_.exitCode());
     else
         ending = QByteArray("the program exited with code ") + QByteArray::number(process_.exitCode());
+    if (!errors_.isOpen())
+        piped_ += process_.readAllStandardError();
     QFile errors(errors_.fileName());
-    const QByteArray output = errors.open(QIODevice::ReadOnly) ? errors.readAll() : QByteArray();
+    const QByteArray output = errors_.isOpen() && errors.open(QIODevice::ReadOnly) ? errors.readAll() : piped_;
     return ending + (output.isEmpty() ? QByteArray() : QByteArray("; its error output:\n") + output);
 }
 

@@ -7,12 +7,22 @@
 
 #include <chrono>
 #include <csignal>
+#include <sys/resource.h>
+
+// What the system allows the program, as a player's set-up or a failing machine might.
+struct RunLimits
+{
+    // The largest file the program may write, in bytes, 0 for no limit; a write past it fails.
+    rlim_t fileSize = 0;
+    // Runs as the user nobody when started by root, so that files without permissions are closed to it.
+    bool unprivileged = false;
+};
 
 class ProgramRun final
 {
 public:
     // Starts the program; its three files live directly in preferencesFolder.
-    explicit ProgramRun(const QString& preferencesFolder);
+    explicit ProgramRun(const QString& preferencesFolder, const RunLimits& limits = {});
     // A program still running when the run goes out of scope is killed.
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
@@ -31,10 +41,11 @@ public:
     bool quitNormally() const;
     bool wasKilled() const;
     // How the program ended and what it wrote to its error channel, for a failure message.
-    QByteArray report() const;
+    QByteArray report();
 
 private:
     QTemporaryFile errors_;
+    QByteArray piped_;
     QProcess process_;
 };
 

@@ -43,3 +43,15 @@ void makeFile(FileKind kind, const QString& path, const QByteArray& content)
         return;
     }
 }
+
+FileKind kindOf(const QString& path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return FileKind::Ordinary;
+    if (S_ISDIR(status.st_mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(status.st_mode))
+        return FileKind::Fifo;
+    return S_ISLNK(status.st_mode) ? FileKind::EndlessDevice : FileKind::Ordinary;
+}

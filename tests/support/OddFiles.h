@@ -16,3 +16,6 @@ enum class FileKind {
 
 // Puts a file of the kind at path; content is what an ordinary or failing file holds.
 void makeFile(FileKind kind, const QString& path, const QByteArray& content = {});
+
+// The kind of what is at path, links not followed: a link counts as the endless device.
+FileKind kindOf(const QString& path);
