@@ -3,6 +3,7 @@
 
 #include "scores/ScoreFile.h"
 #include "tests/scores/ScoreEntries.h"
+#include "tests/support/OddFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,4 +123,29 @@ void ScoreFileTest::unusableFileGivesDefaults()
         QVERIFY(QFileInfo(fixture_.preferencesFile(FileName)).isDir());
     else
         QCOMPARE(fixture_.readPreferencesFile(u"blocker"_s), QByteArray("not a folder"));
+}
+
+void ScoreFileTest::unreadableFileIsToldAndKept_data()
+{
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("read error part-way") << FileKind::FailingRead << u"Input/output error"_s;
+    QTest::newRow("named pipe") << FileKind::Fifo << u"it is not an ordinary file"_s;
+    QTest::newRow("link to an endless device") << FileKind::EndlessDevice << u"it is not an ordinary file"_s;
+}
+
+void ScoreFileTest::unreadableFileIsToldAndKept()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(QString, failure);
+    const QByteArray content = fileOfEntries(tenEntries({u"Ana:120"_s, u"Bo:95"_s}));
+    makeFile(kind, fixture_.preferencesFile(FileName), content);
+    const ScoreFileRead read = readScoreFile(highScoreFile());
+    QCOMPARE(read.entries, defaultScores());
+    QCOMPARE(read.failure, failure);
+    // Reading never replaces what it could not read.
+    const bool ordinary = kind == FileKind::FailingRead;
+    QCOMPARE(kindOf(fixture_.preferencesFile(FileName)), ordinary ? FileKind::Ordinary : kind);
+    if (ordinary)
+        QCOMPARE(fixture_.readPreferencesFile(FileName), content);
 }

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void writesTenLinesOfNameTabScore();
     void unusableFileGivesDefaults_data();
     void unusableFileGivesDefaults();
+    void unreadableFileIsToldAndKept_data();
+    void unreadableFileIsToldAndKept();
 
 private:
     Fixture fixture_;
