@@ -5,6 +5,7 @@
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/OddFiles.h"
 #include "tests/wordlist/Rows.h"
 #include "wordlist/DefaultWordList.h"
@@ -385,4 +386,41 @@ void MaintenanceTest::saveWritesRowLinesOnly()
     TestSeams::answerNextFileDialog(QString());
     maintenance.SaveFile->Push();
     QCOMPARE(QDir(fixture_.preferencesFolder()).entryList({u"words*"_s}, QDir::Files), QStringList{u"words.txt"_s});
+}
+
+void MaintenanceTest::failedSaveFileKeepsTheOldFile_data()
+{
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<rlim_t>("sizeLimit");
+    QTest::addColumn<QString>("reason");
+    // Smaller than one write: the text reaches the disk only when the file is closed.
+    QTest::newRow("size limit below a small list") << FileKind::Ordinary << rlim_t(1024) << u"File too large"_s;
+    QTest::newRow("named pipe") << FileKind::Fifo << rlim_t(0) << u"it is not an ordinary file"_s;
+    QTest::newRow("folder") << FileKind::Folder << rlim_t(0) << u"it is a folder, not a file"_s;
+}
+
+void MaintenanceTest::failedSaveFileKeepsTheOldFile()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(rlim_t, sizeLimit);
+    QFETCH(QString, reason);
+    Rows rows;
+    for (int i = 0; i < 100; ++i)
+        rows.append({u"word %1"_s.arg(i), u"palabra %1"_s.arg(i)});
+    Maintenance& maintenance = withRows(rows);
+    const QString path = documentPath(u"words.txt"_s);
+    const QByteArray old("old\tviejo\n");
+    makeFile(kind, path, old);
+    TestSeams::answerNextFileDialog(path);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    {
+        const std::optional<FileSizeLimit> limit =
+            sizeLimit > 0 ? std::optional<FileSizeLimit>(std::in_place, sizeLimit) : std::nullopt;
+        maintenance.SaveFile->Push();
+    }
+    QCOMPARE(kindOf(path), kind);
+    if (kind == FileKind::Ordinary)
+        QCOMPARE(readFile(path), old);
+    QCOMPARE(TestSeams::shownMessages(),
+             QStringList{u"The word list could not be saved to the file \"%1\": %2"_s.arg(path, reason)});
 }

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void refusedFileKeepsTheList();
     void saveThenLoadGivesTheSameRows();
     void saveWritesRowLinesOnly();
+    void failedSaveFileKeepsTheOldFile_data();
+    void failedSaveFileKeepsTheOldFile();
 
 private:
     // The Maintenance window with the given rows, as the player finds it.
