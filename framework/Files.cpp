@@ -73,8 +73,8 @@ QString decodeGuessing(const QByteArray& bytes)
     return decodeWindows1252(bytes);
 }
 
-// Why the item cannot be read as a text file, before it is opened; empty when it can be tried.
-// A pipe in a file's place would hold the program up, and a device could feed it without end.
+// Why the item can be neither read nor written as a text file; empty when it can be tried. A
+// pipe in a file's place would hold the program up, and a device could feed it without end.
 QString whyNotAFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -208,10 +208,9 @@ constexpr qsizetype OutputBlock = 1 << 20;
 
 TextOutputStream::TextOutputStream(const QString& path) : file_(path), buffer_(OutputBlock, Qt::Uninitialized)
 {
+    refusal_ = whyNotAFile(path);
     // Unbuffered: Qt's own buffer would write a small text only inside commit(), which then
     // replaces the old file even when that write failed.
-    // Never written through: a pipe would hold the program up, and a device is no place for text.
-    refusal_ = whyNotAFile(path);
     opened_ = refusal_.isEmpty() && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
