@@ -56,15 +56,8 @@ void GameScores::saveScoresPlist()
     const int rows = std::min(HighScores->ListCount(), int(ScoreTableSize));
     const FolderItem file = highScoreFile();
     const std::optional<QString> failure = writeScoreFile(file, scoreEntries(*HighScores, rows));
-    if (!failure) {
-        saveFailureShown_ = false;
-        return;
-    }
-    // Told once: a rename saves at every keystroke.
-    if (saveFailureShown_)
-        return;
-    saveFailureShown_ = true;
-    MsgBox(u"Your high scores could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure), 16);
+    if (saveFailure_.toTell(failure.has_value()))
+        MsgBox(u"Your high scores could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure), 16);
 }
 
 // Every keystroke of a rename saves, so the name as finally typed is on file when the edit ends.

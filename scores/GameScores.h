@@ -1,6 +1,7 @@
 // The Scores window, which holds the high-score table.
 #pragma once
 
+#include "framework/Dialogs.h"
 #include "framework/Window.h"
 
 class Listbox;
@@ -29,5 +30,6 @@ private:
     void ClearScores_Action();
     void getScoresPlist();
 
-    bool saveFailureShown_ = false;
+    // A rename saves at every keystroke.
+    FailureNotice saveFailure_;
 };

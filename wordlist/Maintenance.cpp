@@ -159,14 +159,8 @@ void Maintenance::savePlist1()
     const auto stream = file.CreateTextFile();
     writeList(*Wordwell, *stream);
     const std::optional<QString> failure = stream->Close();
-    if (!failure) {
-        saveFailureShown_ = false;
-        return;
-    }
-    if (saveFailureShown_)
-        return;
-    saveFailureShown_ = true;
-    MsgBox(u"Your word list could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure), 16);
+    if (saveFailure_.toTell(failure.has_value()))
+        MsgBox(u"Your word list could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure), 16);
 }
 
 void Maintenance::getNewFileData()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Controls.h"
+#include "framework/Dialogs.h"
 #include "framework/Listbox.h"
 #include "framework/Window.h"
 
@@ -62,7 +63,7 @@ private:
     void CloseWindow_Action();
 
     // A failed save is told once, not again by the second save of the same quit.
-    bool saveFailureShown_ = false;
+    FailureNotice saveFailure_;
     // While the word-list file could not be read and the list is unchanged since, the quit must
     // not replace the player's file with the empty list.
     bool unreadFileKept_ = false;
