@@ -154,23 +154,30 @@ void CrashSafetyTest::killDuringFirstRunLeavesWholeFilesOrNone()
     killRepeatedly({{}, firstRunFiles()}, 100);
 }
 
-void CrashSafetyTest::leftoverTemporaryFilesAreIgnored()
+void CrashSafetyTest::leftoverTemporaryFilesAreRemoved()
 {
     // A kill between QSaveFile's last write and its rename leaves the new text under a name of its
-    // own. The program reads only its three names, so such a file changes nothing.
+    // own. The program reads only its three names, so such a file changes nothing; it removes
+    // them at start-up, or they would pile up, one more at each such kill.
     PreferencesFolder folder;
     const FileContents strays{{PlayerFile::Preferences + u".a1B2c3"_s, "False\n"},
                               {PlayerFile::WordList + u".d4E5f6"_s, "cat\tgato\n"},
+                              {PlayerFile::WordList + u".qwerty"_s, "dog\tperro\n"},
                               {PlayerFile::HighScores + u".g7H8i9"_s, "Ana\t120\n"}};
+    // Files of the same look that are not the game's own leftovers.
+    const FileContents others{{PlayerFile::WordList + u".bak"_s, "cat\tgato\n"},
+                              {PlayerFile::WordList + u".d4E5f6g"_s, "cat\tgato\n"},
+                              {u"notes.txt.a1B2c3"_s, "notes\n"}};
     QVERIFY(folder.writeAll(strays));
+    QVERIFY(folder.writeAll(others));
     const ProgramEnding ending = runAndTerminate(folder.path());
     QVERIFY2(ending.normal, ending.report.constData());
     const FileContents firstRun = firstRunFiles();
     for (const QString& name : PlayerFile::All)
         QCOMPARE(folder.read(name), firstRun.value(name));
-    QStringList expectedEntries = PlayerFile::All + strays.keys();
+    QStringList expectedEntries = PlayerFile::All + others.keys();
     expectedEntries.sort();
     QCOMPARE(folder.entries(), expectedEntries);
-    for (auto stray = strays.cbegin(); stray != strays.cend(); ++stray)
-        QCOMPARE(folder.read(stray.key()), stray.value());
+    for (auto other = others.cbegin(); other != others.cend(); ++other)
+        QCOMPARE(folder.read(other.key()), other.value());
 }

@@ -10,5 +10,5 @@ class CrashSafetyTest final : public QObject
 private Q_SLOTS:
     void killDuringQuitLeavesOldOrNewFiles();
     void killDuringFirstRunLeavesWholeFilesOrNone();
-    void leftoverTemporaryFilesAreIgnored();
+    void leftoverTemporaryFilesAreRemoved();
 };

@@ -56,7 +56,8 @@ void runAndCheckTold(const QString& folder, const RunLimits& limits, const Messa
     QVERIFY2(program.quitNormally(), program.report().constData());
     const QString report = QString::fromUtf8(program.report());
     for (const auto& [text, name] : messages)
-        QVERIFY2(report.contains(told(text, folder, name)), qPrintable(told(text, folder, name) + u" not in "_s + report));
+        QVERIFY2(report.contains(told(text, folder, name)),
+                 qPrintable(told(text, folder, name) + u" not in "_s + report));
 }
 
 } // namespace
@@ -78,25 +79,22 @@ void PlayerFileFaultsTest::faultLosesNothing_data()
     QTest::newRow("size limit below the smallest save")
         << OddEntries{} << QStringList{} << qint64(4) << FileContents{}
         << Messages{{SettingNotSaved + u"File too large"_s, plist}, {ListNotSaved + u"File too large"_s, list}};
-    QTest::newRow("size limit below a small list")
-        << OddEntries{} << QStringList{} << qint64(4096) << newSetting
-        << Messages{{ListNotSaved + u"File too large"_s, list}};
-    QTest::newRow("list without read permission")
-        << OddEntries{} << QStringList{list} << qint64(0) << newSetting
-        << Messages{{ListNotRead + u"Permission denied"_s, list}};
-    QTest::newRow("scores without read permission")
-        << OddEntries{} << QStringList{scores} << qint64(0) << newSetting
-        << Messages{{ScoresNotRead + u"Permission denied"_s, scores}};
+    QTest::newRow("size limit below a small list") << OddEntries{} << QStringList{} << qint64(4096) << newSetting
+                                                   << Messages{{ListNotSaved + u"File too large"_s, list}};
+    QTest::newRow("list without read permission") << OddEntries{} << QStringList{list} << qint64(0) << newSetting
+                                                  << Messages{{ListNotRead + u"Permission denied"_s, list}};
+    QTest::newRow("scores without read permission") << OddEntries{} << QStringList{scores} << qint64(0) << newSetting
+                                                    << Messages{{ScoresNotRead + u"Permission denied"_s, scores}};
     // Sound is on without a word, and a file closed to its owner is not replaced either.
-    QTest::newRow("setting without read permission") << OddEntries{} << QStringList{plist} << qint64(0)
-                                                     << FileContents{} << Messages{{SettingNotSaved, plist}};
+    QTest::newRow("setting without read permission")
+        << OddEntries{} << QStringList{plist} << qint64(0) << FileContents{} << Messages{{SettingNotSaved, plist}};
 
     const QString folder = u"it is a folder, not a file"_s;
     const QString special = u"it is not an ordinary file"_s;
     QTest::newRow("folder as the list") << OddEntries{{list, FileKind::Folder}} << QStringList{} << qint64(0)
                                         << newSetting << Messages{{ListNotRead + folder, list}};
-    QTest::newRow("pipe as the list") << OddEntries{{list, FileKind::Fifo}} << QStringList{} << qint64(0)
-                                      << newSetting << Messages{{ListNotRead + special, list}};
+    QTest::newRow("pipe as the list") << OddEntries{{list, FileKind::Fifo}} << QStringList{} << qint64(0) << newSetting
+                                      << Messages{{ListNotRead + special, list}};
     QTest::newRow("endless device as the list") << OddEntries{{list, FileKind::EndlessDevice}} << QStringList{}
                                                 << qint64(0) << newSetting << Messages{{ListNotRead + special, list}};
     QTest::newRow("folder as the scores") << OddEntries{{scores, FileKind::Folder}} << QStringList{} << qint64(0)
@@ -157,21 +155,4 @@ void PlayerFileFaultsTest::fullDiskLosesNothing()
     QCOMPARE(folder.entries(), (QStringList{u"filler"_s} + PlayerFile::All));
     for (const QString& name : PlayerFile::All)
         QCOMPARE(folder.read(name), before.value(name));
-}
-
-void PlayerFileFaultsTest::leftoverTemporaryFilesAreRemoved()
-{
-    PreferencesFolder folder;
-    QVERIFY(folder.writeAll(firstRunFiles()));
-    const QStringList leftovers{PlayerFile::WordList + u".Xy12Ab"_s, PlayerFile::WordList + u".qwerty"_s,
-                                PlayerFile::HighScores + u".A1b2C3"_s, PlayerFile::Preferences + u".ZZZZZZ"_s};
-    // Files of the same look that are not the game's own leftovers.
-    const QStringList others{PlayerFile::WordList + u".bak"_s, u"notes.txt.Xy12Ab"_s};
-    for (const QString& name : leftovers + others)
-        QVERIFY(folder.write(name, "half a save"));
-
-    runAndCheckTold(folder.path(), {}, {});
-    QStringList left = PlayerFile::All + others;
-    left.sort();
-    QCOMPARE(folder.entries(), left);
 }

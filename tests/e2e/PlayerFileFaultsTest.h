@@ -11,5 +11,4 @@ private Q_SLOTS:
     void faultLosesNothing_data();
     void faultLosesNothing();
     void fullDiskLosesNothing();
-    void leftoverTemporaryFilesAreRemoved();
 };
