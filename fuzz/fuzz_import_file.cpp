@@ -41,11 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return 0;
-    // Valid UTF-8 reads as UTF-8; anything else but UTF-8 cut short as Windows-1252, where every
-    // byte is a character and nothing needs replacing.
+    // Valid UTF-8 reads as UTF-8; anything else, but text marked as UTF-8 or UTF-8 cut short, as
+    // Windows-1252, where every byte is a character and nothing needs replacing.
     if (bytes.isValidUtf8())
         FUZZ_REQUIRE(cells == readCells(bytes, TextEncoding::UTF8));
-    else if (!isUtf8CutShort(bytes))
+    else if (!bytes.startsWith("\xEF\xBB\xBF") && !isUtf8CutShort(bytes))
         FUZZ_REQUIRE(!holdsReplacementCharacter(cells));
     return 0;
 }
