@@ -3,6 +3,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
+#include "framework/Fonts.h"
 #include "framework/TestSeams.h"
 
 #include <QApplication>
@@ -21,10 +22,10 @@ namespace {
 
 constexpr double pointsPerInch = 72.0;
 
-// A fixed-pitch family asked for by name keeps its fixed pitch where the family is missing.
+// Courier keeps its fixed pitch even where its stand-in is missing too.
 QFont resolveFamily(const QString& family)
 {
-    QFont font(family);
+    QFont font = namedFont(family);
     if (!family.startsWith(u"Courier"_s, Qt::CaseInsensitive))
         return font;
     font.setStyleHint(QFont::TypeWriter);

@@ -5,6 +5,7 @@
 #include "framework/Printing.h"
 #include "framework/TestSeams.h"
 #include "tests/help/PrintedPdf.h"
+#include "tests/support/ShownFonts.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -108,10 +109,12 @@ void PrintingTest::fontsFollowTheSettings()
         QVERIFY(g);
         setCourier10Bold(*g);
         QVERIFY(QFontInfo(g->font()).fixedPitch());
+        QCOMPARE(QFontInfo(g->font()).family(), shownFamily(u"Courier"_s, u"Liberation Mono"_s));
         g->DrawString(u"iiiiii"_s, 36, 100);
         g->DrawString(u"MMMMMM"_s, 36, 150);
         g->setTextFont(u"Arial"_s);
         g->setBold(false);
+        QCOMPARE(QFontInfo(g->font()).family(), shownFamily(u"Arial"_s, u"Liberation Sans"_s));
         g->DrawString(u"iiiiii"_s, 36, 200);
         g->DrawString(u"MMMMMM"_s, 36, 250);
         g->setTextSize(20);
