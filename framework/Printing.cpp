@@ -113,6 +113,9 @@ QFont Graphics::font() const
     // The painter is scaled to points, so one pixel of the font is one point on paper.
     font.setPixelSize(size_);
     font.setBold(bold_);
+    // Hinting fits letters to a screen's pixels, and how much depends on the machine's settings;
+    // on paper every letter keeps its designed width.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
