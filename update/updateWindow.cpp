@@ -52,8 +52,9 @@ void updateWindow::hp_PageReceived(const QString&, int status, const InternetHea
         hp_Error(status);
         return;
     }
-    const QString version = returnValue(content, u"CurrentVersion"_s);
-    if (version.trimmed().isEmpty()) {
+    // A hand-edited description may set the number on a line of its own.
+    const QString version = returnValue(content, u"CurrentVersion"_s).trimmed();
+    if (version.isEmpty()) {
         hp_Error(NoCurrentVersionCode);
         return;
     }

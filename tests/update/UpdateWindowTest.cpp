@@ -155,6 +155,8 @@ void UpdateWindowTest::currentVersion_data()
     QTest::newRow("2.3.0") << u"2.3.0"_s;
     QTest::newRow("2.3") << u"2.3"_s;
     QTest::newRow("2.3.0.9") << u"2.3.0.9"_s;
+    QTest::newRow("2.3.0 on a line of its own") << u"\n  2.3.0\n"_s;
+    QTest::newRow("2.3.0 between CR LF line breaks") << u"\r\n\t2.3.0\r\n"_s;
 }
 
 void UpdateWindowTest::currentVersion()
@@ -195,6 +197,7 @@ void UpdateWindowTest::newVersionIsOffered_data()
     QTest::newRow("2.2.9, lower, \"yes\" is free") << u"2.2.9"_s << u"yes"_s << true;
     QTest::newRow("3.0.0, no Free element") << u"3.0.0"_s << QString() << false;
     QTest::newRow("3.0.0, Free with blanks") << u"3.0.0"_s << u" Yes"_s << false;
+    QTest::newRow("2.4.0 on a line of its own, shown without the line breaks") << u"\n 2.4.0\n"_s << u"Yes"_s << true;
 }
 
 void UpdateWindowTest::newVersionIsOffered()
@@ -206,7 +209,7 @@ void UpdateWindowTest::newVersionIsOffered()
     TestSeams::answerNextMessage(int(MessageDialog::Pressed::Cancel));
 
     checkForUpdates();
-    QCOMPARE(TestSeams::shownMessages(), QStringList{offer(version, freeUpgrade, u"Better word lists."_s)});
+    QCOMPARE(TestSeams::shownMessages(), QStringList{offer(version.trimmed(), freeUpgrade, u"Better word lists."_s)});
     QVERIFY(!Window::existingInstance<updateWindow>());
     QCOMPARE(TestSeams::shownUrls(), QList<QUrl>{});
     QCOMPARE(TestSeams::beeps(), 0);
