@@ -1,9 +1,10 @@
-// The built program run as a separate process: its files over whole runs, and kills during a quit.
+// The built program run as a separate process: its files over whole runs, second starts, and kills during a quit.
 #include "tests/e2e/CrashSafetyTest.h"
 #include "tests/e2e/PlayerFilesTest.h"
+#include "tests/e2e/SecondStartTest.h"
 #include "tests/support/TestMain.h"
 
 int main(int argc, char* argv[])
 {
-    return runTests<PlayerFilesTest, CrashSafetyTest>(argc, argv);
+    return runTests<PlayerFilesTest, SecondStartTest, CrashSafetyTest>(argc, argv);
 }
