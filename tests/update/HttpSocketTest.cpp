@@ -16,6 +16,23 @@ namespace {
 // Qt's code for a refused connection.
 constexpr int connectionRefused = 1;
 
+// A client with spies on what it reports.
+struct Client
+{
+    QObject owner;
+    HTTPSocket* socket = new HTTPSocket(&owner);
+    QSignalSpy received{socket, &HTTPSocket::PageReceived};
+    QSignalSpy errors{socket, &HTTPSocket::Error};
+
+    // Asks for the update description and waits until the socket has reported the one outcome.
+    bool fetch()
+    {
+        socket->Get(OutsideAddresses::UpdateDescription);
+        return QTest::qWaitFor([this] { return received.count() + errors.count() > 0; }) &&
+               received.count() + errors.count() == 1;
+    }
+};
+
 // A reply of "ok" whose head, the blank line after it included, takes size bytes.
 QByteArray replyWithHeadOf(qsizetype size)
 {
@@ -56,15 +73,12 @@ void HttpSocketTest::pageReceivedWithAnyStatus()
     QFETCH(QByteArray, body);
     QFETCH(QString, content);
     server_->setReply(status, body);
-    QObject owner;
-    auto* socket = new HTTPSocket(&owner);
-    QSignalSpy received(socket, &HTTPSocket::PageReceived);
-    QSignalSpy errors(socket, &HTTPSocket::Error);
+    Client client;
 
-    socket->Get(OutsideAddresses::UpdateDescription);
-    QVERIFY(received.wait());
-    QCOMPARE(errors.count(), 0);
-    const QList<QVariant> page = received.takeFirst();
+    client.socket->Get(OutsideAddresses::UpdateDescription);
+    QVERIFY(client.received.wait());
+    QCOMPARE(client.errors.count(), 0);
+    const QList<QVariant> page = client.received.takeFirst();
     QCOMPARE(page.at(0).toString(), OutsideAddresses::UpdateDescription);
     QCOMPARE(page.at(1).toInt(), status);
     QVERIFY(page.at(2).value<InternetHeaders>().contains(
@@ -87,20 +101,17 @@ void HttpSocketTest::contentIsLimited()
     QFETCH(qsizetype, size);
     QFETCH(bool, accepted);
     server_->setReply(200, QByteArray(size, 'x'));
-    QObject owner;
-    auto* socket = new HTTPSocket(&owner);
-    QSignalSpy received(socket, &HTTPSocket::PageReceived);
-    QSignalSpy errors(socket, &HTTPSocket::Error);
+    Client client;
     QSignalSpy gone(server_.get(), &LocalHttpServer::clientGone);
 
-    socket->Get(OutsideAddresses::UpdateDescription);
+    client.socket->Get(OutsideAddresses::UpdateDescription);
     QVERIFY(gone.wait());
-    QTRY_COMPARE(received.count() + errors.count(), 1);
-    QCOMPARE(received.count(), accepted ? 1 : 0);
+    QTRY_COMPARE(client.received.count() + client.errors.count(), 1);
+    QCOMPARE(client.received.count(), accepted ? 1 : 0);
     if (accepted)
-        QCOMPARE(received.constFirst().at(3).toString().size(), size);
+        QCOMPARE(client.received.constFirst().at(3).toString().size(), size);
     else
-        QCOMPARE(errors.constFirst().at(0).toInt(), HTTPSocket::ReplyTooLarge);
+        QCOMPARE(client.errors.constFirst().at(0).toInt(), HTTPSocket::ReplyTooLarge);
 }
 
 void HttpSocketTest::repliesAreReadAsSent_data()
@@ -143,36 +154,29 @@ void HttpSocketTest::repliesAreReadAsSent()
     QFETCH(QString, content);
     QFETCH(int, error);
     server_->setRawReply(reply, close);
-    QObject owner;
-    auto* socket = new HTTPSocket(&owner);
-    QSignalSpy received(socket, &HTTPSocket::PageReceived);
-    QSignalSpy errors(socket, &HTTPSocket::Error);
+    Client client;
 
-    socket->Get(OutsideAddresses::UpdateDescription);
-    QTRY_COMPARE(received.count() + errors.count(), 1);
+    QVERIFY(client.fetch());
     if (status == 0) {
-        QCOMPARE(errors.constFirst().at(0).toInt(), error);
+        QCOMPARE(client.errors.constFirst().at(0).toInt(), error);
         return;
     }
-    QCOMPARE(received.count(), 1);
-    QCOMPARE(received.constFirst().at(1).toInt(), status);
-    QCOMPARE(received.constFirst().at(3).toString(), content);
+    QCOMPARE(client.received.count(), 1);
+    QCOMPARE(client.received.constFirst().at(1).toInt(), status);
+    QCOMPARE(client.received.constFirst().at(3).toString(), content);
 }
 
 void HttpSocketTest::endlessHeadIsCutOff()
 {
     server_->sendEndlessHead();
-    QObject owner;
-    auto* socket = new HTTPSocket(&owner);
-    QSignalSpy received(socket, &HTTPSocket::PageReceived);
-    QSignalSpy errors(socket, &HTTPSocket::Error);
+    Client client;
     QSignalSpy gone(server_.get(), &LocalHttpServer::clientGone);
 
-    socket->Get(OutsideAddresses::UpdateDescription);
+    client.socket->Get(OutsideAddresses::UpdateDescription);
     // The server never stops sending, so only the client's own limit can end the reply.
-    QVERIFY(errors.wait());
-    QCOMPARE(errors.constFirst().at(0).toInt(), HTTPSocket::ReplyTooLarge);
-    QCOMPARE(received.count(), 0);
+    QVERIFY(client.errors.wait());
+    QCOMPARE(client.errors.constFirst().at(0).toInt(), HTTPSocket::ReplyTooLarge);
+    QCOMPARE(client.received.count(), 0);
     QVERIFY(!gone.isEmpty() || gone.wait());
 }
 
@@ -209,80 +213,68 @@ void HttpSocketTest::redirects()
     for (qsizetype i = 0; i + 1 < hops.size(); i += 2)
         server_->redirect(hops[i], hops[i + 1].replace(u"SERVER"_s, server_->address().toString()).toUtf8());
     server_->setReply(200, "<CurrentVersion>2.4.0</CurrentVersion>");
-    QObject owner;
-    auto* socket = new HTTPSocket(&owner);
-    QSignalSpy received(socket, &HTTPSocket::PageReceived);
-    QSignalSpy errors(socket, &HTTPSocket::Error);
+    Client client;
 
-    socket->Get(OutsideAddresses::UpdateDescription);
-    QTRY_COMPARE(received.count() + errors.count(), 1);
+    QVERIFY(client.fetch());
     QCOMPARE(server_->requestedPaths(), requested);
     if (error != 0) {
-        QCOMPARE(errors.constFirst().at(0).toInt(), error);
+        QCOMPARE(client.errors.constFirst().at(0).toInt(), error);
         return;
     }
     // The page comes under the address asked for.
-    QCOMPARE(received.constFirst().at(0).toString(), OutsideAddresses::UpdateDescription);
-    QCOMPARE(received.constFirst().at(1).toInt(), 200);
-    QCOMPARE(received.constFirst().at(3).toString(), u"<CurrentVersion>2.4.0</CurrentVersion>"_s);
+    QCOMPARE(client.received.constFirst().at(0).toString(), OutsideAddresses::UpdateDescription);
+    QCOMPARE(client.received.constFirst().at(1).toInt(), 200);
+    QCOMPARE(client.received.constFirst().at(3).toString(), u"<CurrentVersion>2.4.0</CurrentVersion>"_s);
 }
 
 void HttpSocketTest::refusedConnectionIsAnError()
 {
     TestSeams::redirectHttp(LocalHttpServer::closedAddress());
-    QObject owner;
-    auto* socket = new HTTPSocket(&owner);
-    QSignalSpy received(socket, &HTTPSocket::PageReceived);
-    QSignalSpy errors(socket, &HTTPSocket::Error);
+    Client client;
 
-    socket->Get(OutsideAddresses::UpdateDescription);
-    QVERIFY(errors.wait());
-    QCOMPARE(errors.constFirst().at(0).toInt(), connectionRefused);
-    QCOMPARE(received.count(), 0);
+    client.socket->Get(OutsideAddresses::UpdateDescription);
+    QVERIFY(client.errors.wait());
+    QCOMPARE(client.errors.constFirst().at(0).toInt(), connectionRefused);
+    QCOMPARE(client.received.count(), 0);
 }
 
 void HttpSocketTest::droppedRequestReportsNothing()
 {
     server_->setReply(200, "<CurrentVersion>2.3.1</CurrentVersion>");
     server_->holdReplies(true);
-    QObject owner;
-    auto* socket = new HTTPSocket(&owner);
-    QSignalSpy received(socket, &HTTPSocket::PageReceived);
-    QSignalSpy errors(socket, &HTTPSocket::Error);
+    Client client;
     QSignalSpy requests(server_.get(), &LocalHttpServer::requestReceived);
     QSignalSpy gone(server_.get(), &LocalHttpServer::clientGone);
 
-    socket->Get(OutsideAddresses::UpdateDescription);
+    client.socket->Get(OutsideAddresses::UpdateDescription);
     QVERIFY(requests.wait());
-    socket->abort();
+    client.socket->abort();
     // The server sees the connection close, and its late answer finds no one.
     QVERIFY(gone.wait());
     server_->release();
     QCoreApplication::processEvents();
-    QCOMPARE(received.count(), 0);
-    QCOMPARE(errors.count(), 0);
+    QCOMPARE(client.received.count(), 0);
+    QCOMPARE(client.errors.count(), 0);
 }
 
 void HttpSocketTest::newGetDropsTheRunningRequest()
 {
     server_->setReply(200, "first");
     server_->holdReplies(true);
-    QObject owner;
-    auto* socket = new HTTPSocket(&owner);
-    QSignalSpy received(socket, &HTTPSocket::PageReceived);
+    Client client;
     QSignalSpy requests(server_.get(), &LocalHttpServer::requestReceived);
     QSignalSpy gone(server_.get(), &LocalHttpServer::clientGone);
 
-    socket->Get(OutsideAddresses::UpdateDescription);
+    client.socket->Get(OutsideAddresses::UpdateDescription);
     QVERIFY(requests.wait());
     server_->holdReplies(false);
     server_->setReply(200, "second");
-    socket->Get(OutsideAddresses::HomePage);
-    QVERIFY(received.wait());
+    client.socket->Get(OutsideAddresses::HomePage);
+    QVERIFY(client.received.wait());
     QTRY_COMPARE(gone.count(), 2);
     server_->release();
     QCoreApplication::processEvents();
-    QCOMPARE(received.count(), 1);
-    QCOMPARE(received.constFirst().at(0).toString(), OutsideAddresses::HomePage);
-    QCOMPARE(received.constFirst().at(3).toString(), u"second"_s);
+    QCOMPARE(client.received.count(), 1);
+    QCOMPARE(client.received.constFirst().at(0).toString(), OutsideAddresses::HomePage);
+    QCOMPARE(client.received.constFirst().at(3).toString(), u"second"_s);
 }
