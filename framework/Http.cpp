@@ -134,11 +134,13 @@ void HTTPSocket::take()
     received_ += socket_->readAll();
     if (!head_) {
         const qsizetype end = headEnd(received_);
-        if (end < 0 || end > MaxHeadSize) {
-            if (received_.size() > MaxHeadSize)
-                fail(ReplyTooLarge);
+        // Until the blank line has come, all that has arrived is head.
+        if ((end < 0 ? received_.size() : end) > MaxHeadSize) {
+            fail(ReplyTooLarge);
             return;
         }
+        if (end < 0)
+            return;
         head_ = readHead(end);
         if (!head_) {
             fail(QNetworkReply::ProtocolFailure);
