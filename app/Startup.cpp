@@ -2,8 +2,12 @@
 #include "app/Startup.h"
 
 #include "app/Module1.h"
+#include "framework/Dialogs.h"
+#include "framework/OneCopy.h"
+#include "quiz/Window1.h"
 
 #include <QApplication>
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -14,4 +18,26 @@ std::unique_ptr<App> startLexorino()
     auto app = std::make_unique<App>();
     app->launch();
     return app;
+}
+
+std::optional<int> settleOneCopy(OneCopy& copy)
+{
+    const auto bringMainWindowToFront = [] {
+        Window1* main = Window::existingInstance<Window1>();
+        if (main)
+            main->bringToFront();
+        return main != nullptr;
+    };
+    switch (copy.start(bringMainWindowToFront)) {
+    case OneCopy::Start::Alone:
+        return std::nullopt;
+    case OneCopy::Start::HandedOver:
+        return 0;
+    case OneCopy::Start::NoAnswer:
+        break;
+    }
+    MsgBox(u"Lexorino is already running with the preferences folder \"%1\", but it does not answer. Quit that "_s
+           u"copy, or wait until it is free, then start Lexorino again."_s.arg(QDir::toNativeSeparators(copy.folder())),
+           48, u"Lexorino"_s);
+    return 1;
 }

@@ -1,11 +1,13 @@
 // The controls a window declares in its table: each is the Qt widget itself, named as in the table.
 #include "framework/Controls.h"
 
+#include "framework/Fonts.h"
+
 void applyTable(QWidget* control, const QString& name, const Place& place, const Style& style)
 {
     control->setObjectName(name);
     control->setGeometry(place.left, place.top, place.width, place.height);
-    QFont font = style.font.isEmpty() ? control->font() : QFont(style.font);
+    QFont font = style.font.isEmpty() ? control->font() : namedFont(style.font);
     font.setPixelSize(style.size);
     font.setBold(style.bold);
     control->setFont(font);

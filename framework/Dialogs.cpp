@@ -5,11 +5,18 @@
 #include "framework/TestSeams.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -32,19 +39,19 @@ QMessageBox::Icon iconFor(int code)
     }
 }
 
-QMessageBox::Icon iconFor(MessageDialog::Icon icon)
+QStyle::StandardPixmap iconFor(MessageDialog::Icon icon)
 {
     switch (icon) {
     case MessageDialog::Caution:
-        return QMessageBox::Warning;
+        return QStyle::SP_MessageBoxWarning;
     case MessageDialog::Stop:
-        return QMessageBox::Critical;
+        return QStyle::SP_MessageBoxCritical;
     case MessageDialog::Question:
-        return QMessageBox::Question;
+        return QStyle::SP_MessageBoxQuestion;
     case MessageDialog::Note:
         break;
     }
-    return QMessageBox::Information;
+    return QStyle::SP_MessageBoxInformation;
 }
 
 // While the system ends the program a message is written to the error output and gets its
@@ -55,6 +62,40 @@ std::optional<int> unattendedAnswer(const QString& text, int defaultAnswer)
         return std::nullopt;
     qWarning("%s", qPrintable(text));
     return defaultAnswer;
+}
+
+// The width of the message and of the explanation, as in a message box.
+constexpr int TextWidth = 400;
+
+// The explanation, whole, in an area that scrolls when it is taller than maxHeight, so that a long
+// one keeps the buttons below it on the screen. It may come from outside the program: plain text only.
+QWidget* explanationArea(const QString& text, int maxHeight)
+{
+    auto* area = new QTextEdit;
+    area->setReadOnly(true);
+    area->setPlainText(text);
+    area->setFrameShape(QFrame::NoFrame);
+    area->viewport()->setAutoFillBackground(false);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // In line with the message above it.
+    area->document()->setDocumentMargin(0);
+    area->document()->setTextWidth(TextWidth);
+    const int height = int(std::ceil(area->document()->size().height()));
+    area->setFixedSize(TextWidth + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent), std::min(height, maxHeight));
+    return area;
+}
+
+MessageDialog::Pressed pressedBy(QDialogButtonBox::ButtonRole role)
+{
+    switch (role) {
+    case QDialogButtonBox::AcceptRole:
+        return MessageDialog::Pressed::Action;
+    case QDialogButtonBox::ActionRole:
+        return MessageDialog::Pressed::Alternate;
+    default:
+        return MessageDialog::Pressed::Cancel;
+    }
 }
 
 } // namespace
@@ -96,23 +137,36 @@ MessageDialog::Pressed MessageDialog::ShowModal() const
     if (const auto unattended = unattendedAnswer(shown, defaultAnswer))
         return Pressed(*unattended);
 
-    QMessageBox box(iconFor(Icon(IconCode)), Title, Message);
-    box.setInformativeText(Explanation);
-    box.setTextFormat(Qt::PlainText);
-    // The explanation may come from outside the program: never read it as rich text.
-    if (auto* explanation = box.findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
-        explanation->setTextFormat(Qt::PlainText);
-    QPushButton* action = box.addButton(ActionButton.Caption, QMessageBox::AcceptRole);
-    QPushButton* cancel = CancelButton.Visible ? box.addButton(CancelButton.Caption, QMessageBox::RejectRole) : nullptr;
-    QPushButton* alternate =
-        AlternateActionButton.Visible ? box.addButton(AlternateActionButton.Caption, QMessageBox::ActionRole) : nullptr;
-    box.setDefaultButton(action);
+    QDialog box;
+    box.setWindowTitle(Title);
+    auto* grid = new QGridLayout(&box);
+    auto* icon = new QLabel;
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    icon->setPixmap(box.style()->standardIcon(iconFor(Icon(IconCode))).pixmap(iconSize));
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    auto* message = new QLabel(Message);
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    message->setFixedWidth(TextWidth);
+    grid->addWidget(message, 0, 1);
+    if (!Explanation.isEmpty())
+        grid->addWidget(explanationArea(Explanation, box.screen()->availableGeometry().height() / 2), 1, 1);
+
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(ActionButton.Caption, QDialogButtonBox::AcceptRole)->setDefault(true);
+    if (CancelButton.Visible)
+        buttons->addButton(CancelButton.Caption, QDialogButtonBox::RejectRole);
+    if (AlternateActionButton.Visible)
+        buttons->addButton(AlternateActionButton.Caption, QDialogButtonBox::ActionRole);
+    grid->addWidget(buttons, 2, 0, 1, 2);
+    // Escape and the close box count as Cancel.
+    Pressed pressed = Pressed::Cancel;
+    QObject::connect(buttons, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* button) {
+        pressed = pressedBy(buttons->buttonRole(button));
+        box.done(0);
+    });
     box.exec();
-    if (cancel && box.clickedButton() == cancel)
-        return Pressed::Cancel;
-    if (alternate && box.clickedButton() == alternate)
-        return Pressed::Alternate;
-    return box.clickedButton() == action ? Pressed::Action : Pressed::Cancel;
+    return pressed;
 }
 
 void Beep()

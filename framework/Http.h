@@ -6,15 +6,18 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
+#include <optional>
 #include <utility>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class QSslSocket;
 
 // A reply's header lines as name and value, in the order the server sent them.
 using InternetHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
+// Speaks HTTP/1.0 over TCP or TLS itself, so that it never holds more of a reply than the limits
+// below: a server that sends without end costs no more memory than a reply may take.
 class HTTPSocket final : public QObject
 {
     Q_OBJECT
@@ -22,14 +25,20 @@ class HTTPSocket final : public QObject
 public:
     // The most content a reply may bring; anything larger is cut off and reported as ReplyTooLarge.
     static constexpr qsizetype MaxContentSize = 64 * 1024;
-    // Error's code for an oversized reply. Other codes are those of Qt's QNetworkReply::NetworkError:
-    // 1 connection refused, 2 closed by the server, 3 host not found, 4 timed out, and so on.
+    // The most its status line and header lines may take, the blank line after them included.
+    static constexpr qsizetype MaxHeadSize = 16 * 1024;
+    // Error's code for a reply over either limit. Other codes are those of Qt's
+    // QNetworkReply::NetworkError: 1 connection refused, 2 closed by the server, 3 host not found,
+    // 4 timed out, 6 TLS handshake failed, 10 too many redirects, 399 not an HTTP reply, and so on.
     static constexpr int ReplyTooLarge = 1000;
+    // The code for a request that its caller gave up waiting for.
+    static constexpr int TimedOut = 4;
 
     explicit HTTPSocket(QObject* parent);
     ~HTTPSocket() override;
 
     // Starts fetching url and returns at once; a request still running is dropped first.
+    // Redirects are followed, a few at most and never from TLS to plain text.
     void Get(const QString& url);
     // Drops the running request, if any; nothing is reported for it.
     void abort();
@@ -41,11 +50,29 @@ Q_SIGNALS:
     void Error(int code);
 
 private:
-    void takeContent();
-    void finish();
+    struct Head
+    {
+        int status = 0;
+        InternetHeaders headers;
+        // Bytes from the status line to the blank line after the headers, both included.
+        qsizetype size = 0;
+        // The Content-Length header's value; nullopt when the connection's end ends the content.
+        std::optional<qsizetype> contentLength;
+    };
 
-    QNetworkAccessManager* manager_;
-    QPointer<QNetworkReply> reply_;
+    // The head that ends at end of what has arrived; nullopt when it is not an HTTP reply's.
+    std::optional<Head> readHead(qsizetype end) const;
+    void request(const QUrl& address);
+    void take();
+    void connectionEnded();
+    void finish();
+    bool redirect(const Head& head);
+    void fail(int code);
+
+    QPointer<QSslSocket> socket_;
     QString url_;
-    QByteArray content_;
+    QUrl address_;
+    int redirects_ = 0;
+    QByteArray received_;
+    std::optional<Head> head_;
 };

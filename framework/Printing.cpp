@@ -3,6 +3,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
+#include "framework/Fonts.h"
 #include "framework/TestSeams.h"
 
 #include <QApplication>
@@ -21,10 +22,10 @@ namespace {
 
 constexpr double pointsPerInch = 72.0;
 
-// A fixed-pitch family asked for by name keeps its fixed pitch where the family is missing.
+// Courier keeps its fixed pitch even where its stand-in is missing too.
 QFont resolveFamily(const QString& family)
 {
-    QFont font(family);
+    QFont font = namedFont(family);
     if (!family.startsWith(u"Courier"_s, Qt::CaseInsensitive))
         return font;
     font.setStyleHint(QFont::TypeWriter);
@@ -112,6 +113,9 @@ QFont Graphics::font() const
     // The painter is scaled to points, so one pixel of the font is one point on paper.
     font.setPixelSize(size_);
     font.setBold(bold_);
+    // Hinting fits letters to a screen's pixels, and how much depends on the machine's settings;
+    // on paper every letter keeps its designed width.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

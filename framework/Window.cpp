@@ -4,6 +4,7 @@
 #include "framework/Application.h"
 #include "framework/Controls.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -125,6 +126,17 @@ void Window::ShowModal()
         modalLoops_.removeOne(&loop);
         setWindowModality(modality);
     }
+}
+
+void Window::bringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* front = modal ? modal : this;
+    front->raise();
+    front->activateWindow();
 }
 
 void Window::Hide()

@@ -36,6 +36,9 @@ public:
     // Shows the window modally and returns once it has been hidden or closed.
     void ShowModal();
     void Hide();
+    // Shows the window in front, restored if minimised; a modal window waiting for an answer stays
+    // in front of it.
+    void bringToFront();
     // Closes the window for good: Event_Close runs and the next reference makes a new one.
     void Close();
 

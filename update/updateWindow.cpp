@@ -18,6 +18,7 @@ updateWindow::updateWindow()
     ProgressBar1 = add<ProgressBar>(u"ProgressBar1"_s, Place{20, 46, 260, 12}, 100);
     hp = new HTTPSocket(this);
     PushButton1 = add<PushButton>(u"PushButton1"_s, Place{208, 80, 72, 20}, u"Cancel"_s, Style{.font = {}, .size = 13});
+    Deadline = new Timer(this, u"Deadline"_s, 30000);
     PushButton1->setDefault(true);
     PushButton1->setCancel(true);
     ProgressBar1->setAccessibleName(u"Update check progress"_s);
@@ -25,11 +26,13 @@ updateWindow::updateWindow()
     connect(hp, &HTTPSocket::PageReceived, this, &updateWindow::hp_PageReceived);
     connect(hp, &HTTPSocket::Error, this, &updateWindow::hp_Error);
     connect(PushButton1, &PushButton::action, this, &updateWindow::PushButton1_Action);
+    connect(Deadline, &Timer::action, this, &updateWindow::Deadline_Action);
 }
 
 void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0);
+    Deadline->setMode(Timer::Single);
     hp->Get(OutsideAddresses::UpdateDescription);
     if (selfTest* window = Window::existingInstance<selfTest>())
         window->Close();
@@ -37,18 +40,21 @@ void updateWindow::Event_Open()
 
 void updateWindow::Event_Close()
 {
+    Deadline->setMode(Timer::Off);
     hp->abort();
 }
 
 void updateWindow::hp_PageReceived(const QString&, int status, const InternetHeaders&, const QString& content)
 {
+    Deadline->setMode(Timer::Off);
     // An error page or a login page in place of the description is a failure, not a version.
     if (status < 200 || status > 299) {
         hp_Error(status);
         return;
     }
-    const QString version = returnValue(content, u"CurrentVersion"_s);
-    if (version.trimmed().isEmpty()) {
+    // A hand-edited description may set the number on a line of its own.
+    const QString version = returnValue(content, u"CurrentVersion"_s).trimmed();
+    if (version.isEmpty()) {
         hp_Error(NoCurrentVersionCode);
         return;
     }
@@ -100,6 +106,7 @@ void updateWindow::askUpgrade(const QString& newVersion, const QString& descript
 
 void updateWindow::hp_Error(int code)
 {
+    Deadline->setMode(Timer::Off);
     Beep();
     MsgBox(u"There was a communication error "_s + u"with the website. Please try "_s + u"again later. (Code: "_s +
            Str(code) + u")"_s);
@@ -109,4 +116,11 @@ void updateWindow::hp_Error(int code)
 void updateWindow::PushButton1_Action()
 {
     Close();
+}
+
+// A server that never answers, a TLS handshake that never ends, a head that never ends.
+void updateWindow::Deadline_Action()
+{
+    hp->abort();
+    hp_Error(HTTPSocket::TimedOut);
 }

@@ -3,6 +3,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Http.h"
+#include "framework/Timer.h"
 #include "framework/Window.h"
 
 class updateWindow final : public Window
@@ -20,6 +21,8 @@ public:
     ProgressBar* ProgressBar1;
     HTTPSocket* hp;
     PushButton* PushButton1;
+    // Ends a check that has had no whole answer within 30 seconds.
+    Timer* Deadline;
 
     // Offers newVersion and acts on the player's answer.
     void askUpgrade(const QString& newVersion, const QString& description, const QString& downloadAddress,
@@ -33,5 +36,6 @@ private:
     void hp_PageReceived(const QString& url, int status, const InternetHeaders& headers, const QString& content);
     void hp_Error(int code);
     void PushButton1_Action();
+    void Deadline_Action();
     void reportCurrentVersion();
 };

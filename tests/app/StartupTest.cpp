@@ -1,10 +1,13 @@
-// Start-up order, the application's menu commands and the sound effects.
+// Start-up order, one copy per preferences folder, the application's menu commands and the sound effects.
 #include "tests/app/StartupTest.h"
 
 #include "app/Module1.h"
 #include "app/Startup.h"
+#include "framework/Dialogs.h"
+#include "framework/OneCopy.h"
 #include "framework/Sound.h"
 #include "framework/TestSeams.h"
+#include "framework/Timer.h"
 #include "help/Help.h"
 #include "quiz/Window1.h"
 #include "scores/GameScores.h"
@@ -13,8 +16,12 @@
 #include "wordlist/Maintenance.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -188,4 +195,60 @@ void StartupTest::systemEndIsANormalQuit()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(fixture_.readPreferencesFile(u"lexorino.plist"_s), QByteArray("True\n"));
+}
+
+void StartupTest::secondStartBringsTheMainWindowForward_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("minimised, behind another window") << false;
+    QTest::newRow("while a modal window waits for the player") << true;
+}
+
+void StartupTest::secondStartBringsTheMainWindowForward()
+{
+    QFETCH(bool, modal);
+    OneCopy first(fixture_.preferencesFolder(), u"lexorino"_s);
+    QCOMPARE(settleOneCopy(first), std::nullopt);
+    app_ = startLexorino();
+    Window1& main = Window1::instance();
+    main.showMinimized();
+    // The hidden Maintenance window becomes modal when shown so; Help shows itself as it is made.
+    Window& other = modal ? static_cast<Window&>(Maintenance::instance()) : Help::instance();
+
+    std::optional<int> status;
+    const auto secondStart = [&] {
+        OneCopy second(fixture_.preferencesFolder(), u"lexorino"_s);
+        status = settleOneCopy(second);
+        QVERIFY(!main.isMinimized());
+        // A window waiting for an answer stays in front of the main window.
+        QTRY_COMPARE(QApplication::activeWindow(), modal ? static_cast<QWidget*>(&other) : &main);
+    };
+    if (modal) {
+        QTimer::singleShot(0, &other, [&] {
+            secondStart();
+            other.Hide();
+        });
+        other.ShowModal();
+    } else {
+        activate(&other);
+        secondStart();
+    }
+    QCOMPARE(status, 0);
+    QVERIFY(main.isVisible());
+}
+
+void StartupTest::unansweredSecondStartTellsThePlayer()
+{
+    // The folder's lock, held by a copy that never answers.
+    QLockFile held(fixture_.preferencesFile(u"lexorino.lock"_s));
+    QVERIFY(held.tryLock());
+    OneCopy second(fixture_.preferencesFolder(), u"lexorino"_s);
+    QTimer::singleShot(0, &second,
+                       [&second] { QVERIFY(TestSeams::fireTimer(*second.findChild<Timer*>(u"AnswerLimit"_s))); });
+    TestSeams::answerNextMessage(MsgBoxOK);
+    QCOMPARE(settleOneCopy(second), 1);
+    QCOMPARE(TestSeams::shownMessages(),
+             QStringList{u"Lexorino is already running with the preferences folder \"%1\", but it does not answer. "
+                         "Quit that copy, or wait until it is free, then start Lexorino again."_s.arg(
+                             QDir::toNativeSeparators(fixture_.preferencesFolder()))});
 }

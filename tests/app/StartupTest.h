@@ -1,4 +1,4 @@
-// Start-up order, the application's menu commands and the sound effects.
+// Start-up order, one copy per preferences folder, the application's menu commands and the sound effects.
 #pragma once
 
 #include "app/App.h"
@@ -24,6 +24,9 @@ private Q_SLOTS:
     void soundsLoadOnceAndPlayWhenAsked();
     void closingTheMainWindowQuits();
     void systemEndIsANormalQuit();
+    void secondStartBringsTheMainWindowForward_data();
+    void secondStartBringsTheMainWindowForward();
+    void unansweredSecondStartTellsThePlayer();
 
 private:
     Fixture fixture_;

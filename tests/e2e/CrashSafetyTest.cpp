@@ -69,7 +69,7 @@ void checkFilesAfterKill(const PreferencesFolder& folder, const Forms& forms, bo
             ++(fresh ? tally.fresh : tally.old)[name];
     }
     for (const QString& entry : folder.entries()) {
-        if (PlayerFile::All.contains(entry))
+        if (PlayerFile::All.contains(entry) || (entry == LockFile && !quitNormally))
             continue;
         QVERIFY2(isSaveFileLeftover(entry), QByteArray(where + "unexpected file " + entry.toUtf8()).constData());
         ++tally.leftovers;

@@ -14,6 +14,9 @@ inline const QString HighScores = QStringLiteral("lexorinohighscores.txt");
 inline const QStringList All{Preferences, HighScores, WordList};
 } // namespace PlayerFile
 
+// The lock that the running copy holds in the folder; a killed copy leaves it behind.
+inline const QString LockFile = QStringLiteral("lexorino.lock");
+
 // File name to content; a name that is not there stands for a missing file.
 using FileContents = QMap<QString, QByteArray>;
 

@@ -91,10 +91,9 @@ void ProgramRun::send(int signal)
         ::kill(pid_t(process_.processId()), signal);
 }
 
-bool ProgramRun::waitForEnd(std::chrono::seconds limit)
+bool ProgramRun::waitForEnd(std::chrono::milliseconds limit)
 {
-    return process_.state() == QProcess::NotRunning ||
-           process_.waitForFinished(int(std::chrono::milliseconds(limit).count()));
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(int(limit.count()));
 }
 
 bool ProgramRun::quitNormally() const

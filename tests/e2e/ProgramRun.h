@@ -35,7 +35,7 @@ public:
     // ends it at once, as a crash or a power cut would.
     void send(int signal);
     // False when the program still runs after the limit.
-    bool waitForEnd(std::chrono::seconds limit = std::chrono::seconds(300));
+    bool waitForEnd(std::chrono::milliseconds limit = std::chrono::seconds(300));
 
     // Ended by itself with exit code 0.
     bool quitNormally() const;

@@ -2,7 +2,9 @@
 #include "tests/framework/ControlsTest.h"
 
 #include "framework/Controls.h"
+#include "tests/support/ShownFonts.h"
 
+#include <QFontInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +41,30 @@ void ControlsTest::labelFollowsItsTable()
     QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, style.align);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
     QCOMPARE(label->isVisible(), style.visible);
+}
+
+void ControlsTest::tableFontsShowTheirStandIns_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("Arial") << u"Arial"_s << false << u"Liberation Sans"_s;
+    QTest::newRow("Arial, bold") << u"Arial"_s << true << u"Liberation Sans"_s;
+    QTest::newRow("Courier") << u"Courier"_s << false << u"Liberation Mono"_s;
+    QTest::newRow("Courier, bold") << u"Courier"_s << true << u"Liberation Mono"_s;
+}
+
+void ControlsTest::tableFontsShowTheirStandIns()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(QString, standIn);
+    QWidget content;
+    const auto* label =
+        new Label(&content, u"Banner"_s, Place{0, 0, 180, 30}, u"Nope!"_s, Style{.font = family, .bold = bold});
+    const QFontInfo shown(label->font());
+    QCOMPARE(shown.family(), shownFamily(family, standIn));
+    QCOMPARE(shown.bold(), bold);
 }
 
 void ControlsTest::comboBoxKeepsItsRowsWhenTextIsTyped()

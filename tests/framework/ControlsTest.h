@@ -10,6 +10,8 @@ class ControlsTest final : public QObject
 private Q_SLOTS:
     void labelFollowsItsTable_data();
     void labelFollowsItsTable();
+    void tableFontsShowTheirStandIns_data();
+    void tableFontsShowTheirStandIns();
     void comboBoxKeepsItsRowsWhenTextIsTyped();
     void textFieldKeepsTextOnOneLine();
 };

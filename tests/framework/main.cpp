@@ -3,6 +3,7 @@
 #include "tests/framework/FilesTest.h"
 #include "tests/framework/ListboxTest.h"
 #include "tests/framework/MenuTest.h"
+#include "tests/framework/OneCopyTest.h"
 #include "tests/framework/ServicesTest.h"
 #include "tests/framework/TextTest.h"
 #include "tests/framework/WindowTest.h"
@@ -10,5 +11,6 @@
 
 int main(int argc, char* argv[])
 {
-    return runTests<TextTest, ControlsTest, FilesTest, WindowTest, MenuTest, ListboxTest, ServicesTest>(argc, argv);
+    return runTests<TextTest, ControlsTest, FilesTest, WindowTest, MenuTest, ListboxTest, ServicesTest, OneCopyTest>(
+        argc, argv);
 }

@@ -10,10 +10,10 @@
 #include "help/HelpText.h"
 #include "quiz/Window1.h"
 #include "scores/GameScores.h"
+#include "tests/help/LaidOutLines.h"
 #include "tests/help/PrintedPdf.h"
 
 #include <QDateTime>
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -52,7 +52,7 @@ int bodyLinesPerBlock(const QString& scratchPdf)
     g->setTextFont(u"Courier"_s);
     g->setTextSize(10);
     g->setBold(true);
-    return int(672 / QFontMetricsF(g->font()).height());
+    return linesPerBlock(g->font(), 672);
 }
 
 // Chooses "Print Help" in the window, through the File menu of that window's bar.

@@ -4,11 +4,12 @@
 #include "framework/Controls.h"
 #include "framework/Printing.h"
 #include "framework/TestSeams.h"
+#include "tests/help/LaidOutLines.h"
 #include "tests/help/PrintedPdf.h"
+#include "tests/support/ShownFonts.h"
 
 #include <QDir>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -108,10 +109,12 @@ void PrintingTest::fontsFollowTheSettings()
         QVERIFY(g);
         setCourier10Bold(*g);
         QVERIFY(QFontInfo(g->font()).fixedPitch());
+        QCOMPARE(QFontInfo(g->font()).family(), shownFamily(u"Courier"_s, u"Liberation Mono"_s));
         g->DrawString(u"iiiiii"_s, 36, 100);
         g->DrawString(u"MMMMMM"_s, 36, 150);
         g->setTextFont(u"Arial"_s);
         g->setBold(false);
+        QCOMPARE(QFontInfo(g->font()).family(), shownFamily(u"Arial"_s, u"Liberation Sans"_s));
         g->DrawString(u"iiiiii"_s, 36, 200);
         g->DrawString(u"MMMMMM"_s, 36, 250);
         g->setTextSize(20);
@@ -152,8 +155,7 @@ void PrintingTest::blocksHoldWholeLinesInOrder()
         std::unique_ptr<Graphics> g = printTo(pdfPath());
         QVERIFY(g);
         setCourier10Bold(*g);
-        // The line height is the font's.
-        perBlock = int(blockHeight / QFontMetricsF(g->font()).height());
+        perBlock = linesPerBlock(g->font(), blockHeight);
         lines = numberedLines(fullBlocks * perBlock + extraLines);
         QWidget parent;
         const TextArea area(&parent, u"Area"_s, Place{0, 0, 100, 100}, lines.join(u'\n'), Style{});

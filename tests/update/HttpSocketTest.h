@@ -1,4 +1,4 @@
-// The HTTP client against a local server: pages, errors, the size limit and dropped requests.
+// The HTTP client against a local server: pages, errors, the size limits, redirects and dropped requests.
 #pragma once
 
 #include "tests/support/Fixture.h"
@@ -20,6 +20,11 @@ private Q_SLOTS:
     void pageReceivedWithAnyStatus();
     void contentIsLimited_data();
     void contentIsLimited();
+    void repliesAreReadAsSent_data();
+    void repliesAreReadAsSent();
+    void endlessHeadIsCutOff();
+    void redirects_data();
+    void redirects();
     void refusedConnectionIsAnError();
     void droppedRequestReportsNothing();
     void newGetDropsTheRunningRequest();

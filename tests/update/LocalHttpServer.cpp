@@ -1,4 +1,4 @@
-// A small HTTP server on 127.0.0.1 that answers every GET with one canned reply.
+// A small HTTP server on 127.0.0.1 that answers every GET with one canned reply, or misbehaves.
 #include "tests/update/LocalHttpServer.h"
 
 using namespace Qt::StringLiterals;
@@ -31,6 +31,22 @@ void LocalHttpServer::setReply(int status, const QByteArray& body)
     body_ = body;
 }
 
+void LocalHttpServer::setRawReply(const QByteArray& bytes, bool close)
+{
+    rawReply_ = bytes;
+    closeAfterRawReply_ = close;
+}
+
+void LocalHttpServer::sendEndlessHead()
+{
+    endlessHead_ = true;
+}
+
+void LocalHttpServer::redirect(const QString& path, const QByteArray& location)
+{
+    redirects_.insert(path, location);
+}
+
 void LocalHttpServer::holdReplies(bool hold)
 {
     hold_ = hold;
@@ -38,10 +54,10 @@ void LocalHttpServer::holdReplies(bool hold)
 
 void LocalHttpServer::release()
 {
-    const QList<QPointer<QTcpSocket>> waiting = std::exchange(waiting_, {});
-    for (const QPointer<QTcpSocket>& socket : waiting) {
+    const auto waiting = std::exchange(waiting_, {});
+    for (const auto& [socket, path] : waiting) {
         if (socket)
-            answer(socket);
+            answer(socket, path);
     }
 }
 
@@ -49,6 +65,7 @@ void LocalHttpServer::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         socket->setParent(this);
+        Q_EMIT clientConnected();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             socket->deleteLater();
@@ -64,20 +81,49 @@ void LocalHttpServer::read(QTcpSocket* socket)
     if (!request.contains("\r\n\r\n"))
         return;
     // "GET /path HTTP/1.1"
-    paths_.append(QString::fromLatin1(request.left(request.indexOf("\r\n")).split(' ').value(1)));
+    const QString path = QString::fromLatin1(request.left(request.indexOf("\r\n")).split(' ').value(1));
+    paths_.append(path);
     Q_EMIT requestReceived();
     if (hold_)
-        waiting_.append(socket);
+        waiting_.append({socket, path});
     else
-        answer(socket);
+        answer(socket, path);
 }
 
-void LocalHttpServer::answer(QTcpSocket* socket)
+void LocalHttpServer::answer(QTcpSocket* socket, const QString& path)
 {
+    if (redirects_.contains(path)) {
+        socket->write("HTTP/1.1 301 Moved Permanently\r\nLocation: " + redirects_.value(path) +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    if (endlessHead_) {
+        socket->write("HTTP/1.1 200 OK\r\n");
+        sendLinesWhileRead(socket);
+        return;
+    }
+    if (!rawReply_.isNull()) {
+        socket->write(rawReply_);
+        if (closeAfterRawReply_)
+            socket->disconnectFromHost();
+        return;
+    }
     const QByteArray head =
         "HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Failed") +
         "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " + QByteArray::number(body_.size()) +
         "\r\nConnection: close\r\n\r\n";
     socket->write(head + body_);
     socket->disconnectFromHost();
+}
+
+void LocalHttpServer::sendLinesWhileRead(QTcpSocket* socket)
+{
+    // Keeps a batch ahead of the client, so that the head grows for as long as the client reads.
+    const QByteArray lines = QByteArray("X-Filler: 0123456789abcdef\r\n").repeated(1024);
+    connect(socket, &QTcpSocket::bytesWritten, socket, [socket, lines] {
+        if (socket->bytesToWrite() < lines.size())
+            socket->write(lines);
+    });
+    socket->write(lines);
 }

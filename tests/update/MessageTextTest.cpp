@@ -4,14 +4,35 @@
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a dialog shows as plain characters: its labels that read their text as plain text, and its
+// read-only text areas.
+QStringList plainTexts(const QWidget* box)
+{
+    QStringList texts;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->textFormat() == Qt::PlainText)
+            texts.append(label->text());
+    }
+    for (const QTextEdit* area : box->findChildren<QTextEdit*>()) {
+        if (area->isReadOnly())
+            texts.append(area->toPlainText());
+    }
+    return texts;
+}
+
+} // namespace
 
 void MessageTextTest::initTestCase()
 {
@@ -19,15 +40,20 @@ void MessageTextTest::initTestCase()
     QVERIFY(!TestSeams::enabled());
 }
 
-void MessageTextTest::explanationIsShownAsPlainText_data()
+void MessageTextTest::explanationIsPlainTextWithTheButtonsOnScreen_data()
 {
     QTest::addColumn<QString>("explanation");
     QTest::newRow("markup") << u"<b>Faster</b> quizzes & <i>new</i> words"_s;
     QTest::newRow("link and image") << u"<a href=\"https://elsewhere.example/\">Click</a><img src=\"x.png\">"_s;
     QTest::newRow("several lines") << u"<p>First line</p>\nSecond line\n\n<br>Last line"_s;
+    QStringList notes;
+    for (int i = 1; i <= 300; ++i)
+        notes.append(u"Change "_s + QString::number(i) + u" of this release."_s);
+    QTest::newRow("more lines than the screen holds") << notes.join(u'\n');
+    QTest::newRow("one word wider than the screen") << QString(5000, u'x');
 }
 
-void MessageTextTest::explanationIsShownAsPlainText()
+void MessageTextTest::explanationIsPlainTextWithTheButtonsOnScreen()
 {
     QFETCH(QString, explanation);
     MessageDialog dialog;
@@ -37,30 +63,30 @@ void MessageTextTest::explanationIsShownAsPlainText()
     dialog.CancelButton.Visible = true;
     dialog.AlternateActionButton = {u"Go to Website"_s, true};
 
-    // The texts of the labels showing the message or the explanation, and how each is read.
     QStringList texts;
-    QList<Qt::TextFormat> formats;
-    bool shown = false;
+    QRect screen;
+    QList<QRect> buttons;
     QTimer::singleShot(0, qApp, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* box = QApplication::activeModalWidget();
         QVERIFY(box);
-        shown = true;
-        for (QLabel* label : box->findChildren<QLabel*>()) {
-            if (label->text() == explanation || label->text() == dialog.Message) {
-                texts.append(label->text());
-                formats.append(label->textFormat());
-            }
-        }
-        for (QAbstractButton* button : box->buttons()) {
+        texts = plainTexts(box);
+        screen = box->screen()->availableGeometry();
+        QAbstractButton* alternate = nullptr;
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible())
+                continue;
+            buttons.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
             if (button->text() == u"Go to Website"_s)
-                button->click();
+                alternate = button;
         }
+        QVERIFY(alternate);
+        alternate->click();
     });
     QCOMPARE(dialog.ShowModal(), MessageDialog::Pressed::Alternate);
-    QVERIFY(shown);
-    // The message and the explanation, each held as it stands and drawn as its characters.
-    QCOMPARE(texts.size(), 2);
-    QVERIFY(texts.contains(explanation));
+    // The message and the explanation, each whole, as it stands and drawn as its characters.
     QVERIFY(texts.contains(dialog.Message));
-    QCOMPARE(formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
+    QVERIFY(texts.contains(explanation));
+    QCOMPARE(buttons.size(), 3);
+    for (const QRect& button : std::as_const(buttons))
+        QVERIFY2(screen.contains(button), qPrintable(u"a button at %1, %2"_s.arg(button.x()).arg(button.y())));
 }

@@ -9,6 +9,6 @@ class MessageTextTest final : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void explanationIsShownAsPlainText_data();
-    void explanationIsShownAsPlainText();
+    void explanationIsPlainTextWithTheButtonsOnScreen_data();
+    void explanationIsPlainTextWithTheButtonsOnScreen();
 };

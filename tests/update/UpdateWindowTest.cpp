@@ -19,6 +19,9 @@ namespace {
 
 const QString currentMessage = u"You are using the current version. No update is available."_s;
 
+// What keeps a check waiting: nothing, or something that never ends.
+enum class Stall { NoAnswer, UnfinishedHead, TlsHandshake, EndlessHead };
+
 QByteArray updateDescription(const QString& version, const QString& free = {},
                              const QString& description = u"Better word lists."_s)
 {
@@ -81,6 +84,8 @@ void checkWaitingWindow(const updateWindow* window)
     QCOMPARE(window->ProgressBar1->geometry(), QRect(20, 46, 260, 12));
     QCOMPARE(window->ProgressBar1->maximum(), 0);
     QVERIFY(window->ProgressBar1->isVisible());
+    QCOMPARE(window->Deadline->mode(), Timer::Single);
+    QCOMPARE(window->Deadline->period(), 30000);
     QCOMPARE(window->PushButton1->geometry(), QRect(208, 80, 72, 20));
     QCOMPARE(window->PushButton1->text(), u"Cancel"_s);
     QVERIFY(window->PushButton1->isDefault());
@@ -150,6 +155,8 @@ void UpdateWindowTest::currentVersion_data()
     QTest::newRow("2.3.0") << u"2.3.0"_s;
     QTest::newRow("2.3") << u"2.3"_s;
     QTest::newRow("2.3.0.9") << u"2.3.0.9"_s;
+    QTest::newRow("2.3.0 on a line of its own") << u"\n  2.3.0\n"_s;
+    QTest::newRow("2.3.0 between CR LF line breaks") << u"\r\n\t2.3.0\r\n"_s;
 }
 
 void UpdateWindowTest::currentVersion()
@@ -190,6 +197,7 @@ void UpdateWindowTest::newVersionIsOffered_data()
     QTest::newRow("2.2.9, lower, \"yes\" is free") << u"2.2.9"_s << u"yes"_s << true;
     QTest::newRow("3.0.0, no Free element") << u"3.0.0"_s << QString() << false;
     QTest::newRow("3.0.0, Free with blanks") << u"3.0.0"_s << u" Yes"_s << false;
+    QTest::newRow("2.4.0 on a line of its own, shown without the line breaks") << u"\n 2.4.0\n"_s << u"Yes"_s << true;
 }
 
 void UpdateWindowTest::newVersionIsOffered()
@@ -201,7 +209,7 @@ void UpdateWindowTest::newVersionIsOffered()
     TestSeams::answerNextMessage(int(MessageDialog::Pressed::Cancel));
 
     checkForUpdates();
-    QCOMPARE(TestSeams::shownMessages(), QStringList{offer(version, freeUpgrade, u"Better word lists."_s)});
+    QCOMPARE(TestSeams::shownMessages(), QStringList{offer(version.trimmed(), freeUpgrade, u"Better word lists."_s)});
     QVERIFY(!Window::existingInstance<updateWindow>());
     QCOMPARE(TestSeams::shownUrls(), QList<QUrl>{});
     QCOMPARE(TestSeams::beeps(), 0);
@@ -247,6 +255,7 @@ void UpdateWindowTest::offerAnswers()
     bool stayed = false;
     QString status;
     bool barShown = true;
+    bool deadlineRunning = true;
     // Looks at the window once the reply has been handled, then closes what is left open.
     connect(server_.get(), &LocalHttpServer::requestReceived, this, [&] {
         connect(
@@ -257,6 +266,7 @@ void UpdateWindowTest::offerAnswers()
                     return;
                 status = window_->StaticText1->text();
                 barShown = window_->ProgressBar1->isVisible();
+                deadlineRunning = window_->Deadline->mode() != Timer::Off;
                 window_->PushButton1->Push();
             },
             Qt::QueuedConnection);
@@ -270,6 +280,8 @@ void UpdateWindowTest::offerAnswers()
     if (staysOpen) {
         QCOMPARE(status, u"Checking for updates..."_s);
         QVERIFY(!barShown);
+        // An idle window waits for the player, not for a reply.
+        QVERIFY(!deadlineRunning);
     }
 }
 
@@ -306,6 +318,58 @@ void UpdateWindowTest::communicationErrors()
     QVERIFY(!Window::existingInstance<updateWindow>());
     QVERIFY(!Window::existingInstance<selfTest>());
     QCOMPARE(TestSeams::shownUrls(), QList<QUrl>{});
+}
+
+void UpdateWindowTest::stalledChecksEndAsErrors_data()
+{
+    QTest::addColumn<int>("stall");
+    QTest::addColumn<int>("code");
+    QTest::newRow("a server that never answers") << int(Stall::NoAnswer) << HTTPSocket::TimedOut;
+    QTest::newRow("a head that never ends") << int(Stall::UnfinishedHead) << HTTPSocket::TimedOut;
+    QTest::newRow("a TLS handshake that never ends") << int(Stall::TlsHandshake) << HTTPSocket::TimedOut;
+    QTest::newRow("header lines without end") << int(Stall::EndlessHead) << HTTPSocket::ReplyTooLarge;
+}
+
+void UpdateWindowTest::stalledChecksEndAsErrors()
+{
+    QFETCH(int, stall);
+    QFETCH(int, code);
+    QSignalSpy gone(server_.get(), &LocalHttpServer::clientGone);
+    // Once the server has done all it ever will, only the deadline can end the check.
+    const auto expireDeadline = [] {
+        updateWindow* window = Window::existingInstance<updateWindow>();
+        QVERIFY(window);
+        QVERIFY(TestSeams::fireTimer(*window->Deadline));
+    };
+    switch (Stall(stall)) {
+    case Stall::NoAnswer:
+        server_->holdReplies(true);
+        connect(server_.get(), &LocalHttpServer::requestReceived, this, expireDeadline, Qt::QueuedConnection);
+        break;
+    case Stall::UnfinishedHead:
+        server_->setRawReply("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n", false);
+        connect(server_.get(), &LocalHttpServer::requestReceived, this, expireDeadline, Qt::QueuedConnection);
+        break;
+    case Stall::TlsHandshake: {
+        // The server waits for a request that the client's greeting never completes.
+        QUrl secure = server_->address();
+        secure.setScheme(u"https"_s);
+        TestSeams::redirectHttp(secure);
+        connect(server_.get(), &LocalHttpServer::clientConnected, this, expireDeadline, Qt::QueuedConnection);
+        break;
+    }
+    case Stall::EndlessHead:
+        server_->sendEndlessHead();
+        break;
+    }
+    TestSeams::answerNextMessage(MsgBoxOK);
+
+    checkForUpdates();
+    QCOMPARE(TestSeams::beeps(), 1);
+    QCOMPARE(TestSeams::shownMessages(), QStringList{communicationError(code)});
+    QVERIFY(!Window::existingInstance<updateWindow>());
+    // The request was dropped.
+    QVERIFY(!gone.isEmpty() || gone.wait());
 }
 
 void UpdateWindowTest::cancelWhileWaiting_data()

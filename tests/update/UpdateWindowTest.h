@@ -31,6 +31,8 @@ private Q_SLOTS:
     void offerAnswers();
     void communicationErrors_data();
     void communicationErrors();
+    void stalledChecksEndAsErrors_data();
+    void stalledChecksEndAsErrors();
     void cancelWhileWaiting_data();
     void cancelWhileWaiting();
 

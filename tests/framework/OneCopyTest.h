@@ -1,0 +1,25 @@
+// One copy per preferences folder: the folder's lock, and later starts handed over to the running copy.
+#pragma once
+
+#include "tests/support/Fixture.h"
+
+#include <QObject>
+
+class OneCopyTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fixture_.init(); }
+    void cleanup() { fixture_.cleanup(); }
+
+    void firstStartHoldsTheFolderUntilItEnds();
+    void laterStarts_data();
+    void laterStarts();
+    void otherPaths_data();
+    void otherPaths();
+    void folderThatCannotHoldALockStillStarts();
+
+private:
+    Fixture fixture_;
+};
