@@ -290,7 +290,7 @@ void Window1::endTest(bool rightAnswer)
                 Qt::UniqueConnection);
         congratulations.setTop(70);
         congratulations.setLeft(600);
-        congratulations.Show();
+        congratulations.offer(Module1::Points);
     }
     setButton(NextQuestion, Disabled, NotDefault);
     setButton(StartTest, Enabled, Default);

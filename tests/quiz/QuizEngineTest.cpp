@@ -152,6 +152,35 @@ void QuizEngineTest::entryDuringTheNextTestKeepsTheFinishedScore()
     QCOMPARE(window.NPoints->text(), u"5"_s);
 }
 
+void QuizEngineTest::secondHighScoreEntersItsOwnPoints_data()
+{
+    QTest::addColumn<bool>("minimised");
+
+    QTest::newRow("entry window left open") << false;
+    QTest::newRow("entry window minimised") << true;
+}
+
+void QuizEngineTest::secondHighScoreEntersItsOwnPoints()
+{
+    QFETCH(bool, minimised);
+    Window1& window = startWith(40);
+    playTest(window, 5);
+    QCOMPARE(window.NPoints->text(), u"10"_s);
+    Congratulations& congratulations = Congratulations::instance();
+    QVERIFY(congratulations.isVisible());
+    if (minimised)
+        congratulations.setWindowState(Qt::WindowMinimized);
+
+    playTest(window, 20);
+    QCOMPARE(window.NPoints->text(), u"100"_s);
+    congratulations.NameField->setText(u"Ana"_s);
+    QTest::mouseClick(congratulations.Enter, Qt::LeftButton);
+
+    QCOMPARE(GameScores::instance().HighScores->Cell(0, 0), u"Ana"_s);
+    QCOMPARE(GameScores::instance().HighScores->Cell(0, 1), u"100"_s);
+    QVERIFY(fixture_.readPreferencesFile(ScoreFile).startsWith("Ana\t100\n \t0\n"));
+}
+
 void QuizEngineTest::twentyWrongAnswersEnterNothing()
 {
     Window1& window = startWith(40);

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void twentyRightAnswersEnterTheTable();
     void entryAfterAWrongLastAnswerKeepsItAnswered();
     void entryDuringTheNextTestKeepsTheFinishedScore();
+    void secondHighScoreEntersItsOwnPoints_data();
+    void secondHighScoreEntersItsOwnPoints();
     void twentyWrongAnswersEnterNothing();
     void finalScoreAgainstTheTenthScore_data();
     void finalScoreAgainstTheTenthScore();
