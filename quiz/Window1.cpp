@@ -314,6 +314,9 @@ void Window1::Congratulations_EntryMade()
 
 void Window1::NextQuestion_Action()
 {
+    // Moving on by hand ends the wait after a right answer; left running, it would move on from
+    // the next question before its right answer had been read.
+    Timer3->setMode(Timer::Off);
     setButton(NextQuestion, Disabled, NotDefault);
     Module1::Question += 1;
     showQuestionNumber();

@@ -518,6 +518,22 @@ void QuizEngineTest::timersLeftFromAnEndedTest()
     QCOMPARE(window.ComboBox1->isEnabled(), questionAfter != u"0");
 }
 
+void QuizEngineTest::nextStopsTheMoveOnOfARightAnswer()
+{
+    Window1& window = startWith(40);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    answer(window, true);
+    QTest::mouseClick(window.NextQuestion, Qt::LeftButton);
+    answer(window, false);
+
+    // The right answer of the second question stays up until the player moves on.
+    QCOMPARE(window.Timer3->mode(), Timer::Off);
+    QVERIFY(!TestSeams::fireTimer(*window.Timer3));
+    QCOMPARE(window.QuestionNo->text(), u"2"_s);
+    QVERIFY(window.Answer->isVisible() && window.Label->isVisible());
+    QVERIFY(window.NextQuestion->isEnabled());
+}
+
 void QuizEngineTest::secondTestAfterAFinishedOne()
 {
     Window1& window = startWith(40);

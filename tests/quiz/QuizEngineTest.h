@@ -38,6 +38,7 @@ private Q_SLOTS:
     void timersAfterAnswers();
     void timersLeftFromAnEndedTest_data();
     void timersLeftFromAnEndedTest();
+    void nextStopsTheMoveOnOfARightAnswer();
     void secondTestAfterAFinishedOne();
 
 private:
