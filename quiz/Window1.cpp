@@ -235,11 +235,15 @@ void Window1::removeWorkingPair(qint32 index)
     Module1::Z -= 1;
 }
 
+// Erasing the choice takes back the right to confirm it.
 void Window1::ComboBox1_TextChanged()
 {
-    if (!ComboBox1->currentText().isEmpty() && !Module1::AnswerGivenFlag) {
+    if (Module1::AnswerGivenFlag)
+        return;
+    if (ComboBox1->currentText().isEmpty())
+        setButton(Enter, Disabled, NotDefault);
+    else
         setButton(Enter, Enabled, Default);
-    }
 }
 
 void Window1::Enter_Action()

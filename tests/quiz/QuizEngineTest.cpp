@@ -13,6 +13,7 @@
 #include "wordlist/Maintenance.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -402,6 +403,39 @@ void QuizEngineTest::emptyChoiceCannotBeConfirmed()
         moveOn(window);
     }
     QFAIL("the pair without English was never offered");
+}
+
+void QuizEngineTest::erasedChoiceCannotBeConfirmed_data()
+{
+    QTest::addColumn<bool>("picked");
+
+    QTest::newRow("a letter typed, then rubbed out") << false;
+    QTest::newRow("a choice picked, then its text deleted") << true;
+}
+
+void QuizEngineTest::erasedChoiceCannotBeConfirmed()
+{
+    QFETCH(bool, picked);
+    Window1& window = startWith(40);
+    activate(&window);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    QLineEdit* box = window.ComboBox1->lineEdit();
+    if (picked) {
+        pickChoice(window, true);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(box, u"w"_s);
+        QVERIFY(window.Enter->isEnabled());
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+
+    QCOMPARE(window.ComboBox1->currentText(), QString());
+    QVERIFY(!window.Enter->isEnabled() && !window.Enter->isDefault());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(window.NPoints->text(), u"0"_s);
+    QVERIFY(!window.Banner->isVisible());
+    QVERIFY(!Module1::AnswerGivenFlag);
 }
 
 void QuizEngineTest::sounds_data()

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void boxTextIsJudged_data();
     void boxTextIsJudged();
     void emptyChoiceCannotBeConfirmed();
+    void erasedChoiceCannotBeConfirmed_data();
+    void erasedChoiceCannotBeConfirmed();
     void sounds_data();
     void sounds();
     void timersAfterAnswers_data();
