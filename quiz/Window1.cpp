@@ -110,7 +110,7 @@ void Window1::Event_Close()
     Application::instance().Quit();
 }
 
-// The idle state. Its first use makes the Scores window, which loads the high-score table.
+// The idle state. Its first use makes the Scores window, hidden, which loads the high-score table.
 void Window1::Initialize()
 {
     ComboBox1->setEnabled(false);
@@ -124,7 +124,7 @@ void Window1::Initialize()
     ChosenWord->clear();
     ComboBox1->setEditText(QString());
     TestOver->hide();
-    GameScores& scores = GameScores::instance();
+    GameScores& scores = GameScores::instance(Window::Made::Hidden);
     scores.setLeft(740);
     scores.setTop(70);
     scores.Hide();
