@@ -30,13 +30,11 @@ void App::launch()
     start<Window1>();
 }
 
-// Reads the word list before the first test can start, without the player seeing the window.
+// Making the window reads the word list before the first test can start. It is made hidden and
+// stays so, placed below any screen, until the player asks for it.
 void App::Event_Open()
 {
-    Maintenance& maintenance = Maintenance::instance();
-    maintenance.setTop(2200);
-    maintenance.Show();
-    maintenance.Hide();
+    Maintenance::instance().setTop(2200);
 }
 
 bool App::_HelpShow_Action()

@@ -17,9 +17,12 @@ namespace {
 Application* registered = nullptr;
 
 // Runs one Edit command on a text control; the kinds of control differ only in how they clear.
+// A read-only control takes only the commands that leave its text as it is.
 template <class Editor, class Clear>
 void edit(Editor* editor, const QString& itemName, Clear clear)
 {
+    if (editor->isReadOnly() && itemName != u"EditCopy" && itemName != u"EditSelectAll")
+        return;
     if (itemName == u"EditUndo")
         editor->undo();
     else if (itemName == u"EditCut")

@@ -2,12 +2,30 @@
 #include "framework/Listbox.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
 namespace {
 
-// Edits a cell in a one-line field and hands every change to the list at once.
+// The field a cell is edited in; it keeps the cell's text from before the edit.
+class CellField final : public QLineEdit
+{
+public:
+    CellField(QWidget* parent, const QString& textBeforeEdit) : QLineEdit(parent), textBeforeEdit_(textBeforeEdit)
+    {
+        setValidator(new OneLineValidator(this));
+    }
+
+    void restore() { setText(textBeforeEdit_); }
+
+private:
+    const QString textBeforeEdit_;
+};
+
+// Edits a cell in a one-line field and hands every change to the list at once. Since the list
+// holds each change already, Escape hands it the text from before the edit as it ends the edit;
+// Return and leaving the cell keep what was typed.
 class CellEditor final : public QStyledItemDelegate
 {
 public:
@@ -15,12 +33,22 @@ public:
         : QStyledItemDelegate(parent), edited_(std::move(edited))
     {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        auto* editor = new QLineEdit(parent);
-        editor->setValidator(new OneLineValidator(editor));
+        auto* editor = new CellField(parent, index.data(Qt::EditRole).toString());
         connect(editor, &QLineEdit::textEdited, editor, [this, editor] { edited_(editor); });
         return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* field = dynamic_cast<CellField*>(object);
+        if (field && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            field->restore();
+            edited_(field);
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:

@@ -71,12 +71,12 @@ Window::~Window()
     forget(this);
 }
 
-void Window::open(std::type_index type)
+void Window::open(std::type_index type, Made made)
 {
     instances().append({type, this});
     layout()->activate();
     Event_Open();
-    if (visibleWhenCreated_ && !closed_)
+    if (visibleWhenCreated_ && made == Made::AsDesigned && !closed_)
         Show();
 }
 

@@ -51,14 +51,18 @@ public:
     MenuBar& windowMenuBar() const { return *menuBar_; }
     const MenuHandlers& menuHandlers() const { return handlers_; }
 
+    // How a window made by its first reference starts: as its table says, or hidden for a caller
+    // that would hide it at once (showing it first would flash it on the desktop).
+    enum class Made { AsDesigned, Hidden };
+
     // The implicit instance of a window class, made (and opened) on first reference.
     template <class W>
-    static W& implicitInstance()
+    static W& implicitInstance(Made made = Made::AsDesigned)
     {
         if (Window* existing = find(typeid(W)))
             return static_cast<W&>(*existing);
         auto* window = new W;
-        window->open(typeid(W));
+        window->open(typeid(W), made);
         return *window;
     }
     // The implicit instance if it exists, without making one.
@@ -97,7 +101,7 @@ protected:
 
 private:
     static Window* find(std::type_index type);
-    void open(std::type_index type);
+    void open(std::type_index type, Made made);
     void pressDefaultButton();
     void pressCancelButton();
     void endModalLoops();

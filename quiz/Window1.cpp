@@ -110,7 +110,7 @@ void Window1::Event_Close()
     Application::instance().Quit();
 }
 
-// The idle state. Its first use makes the Scores window, which loads the high-score table.
+// The idle state. Its first use makes the Scores window, hidden, which loads the high-score table.
 void Window1::Initialize()
 {
     ComboBox1->setEnabled(false);
@@ -124,7 +124,7 @@ void Window1::Initialize()
     ChosenWord->clear();
     ComboBox1->setEditText(QString());
     TestOver->hide();
-    GameScores& scores = GameScores::instance();
+    GameScores& scores = GameScores::instance(Window::Made::Hidden);
     scores.setLeft(740);
     scores.setTop(70);
     scores.Hide();
@@ -235,11 +235,15 @@ void Window1::removeWorkingPair(qint32 index)
     Module1::Z -= 1;
 }
 
+// Erasing the choice takes back the right to confirm it.
 void Window1::ComboBox1_TextChanged()
 {
-    if (!ComboBox1->currentText().isEmpty() && !Module1::AnswerGivenFlag) {
+    if (Module1::AnswerGivenFlag)
+        return;
+    if (ComboBox1->currentText().isEmpty())
+        setButton(Enter, Disabled, NotDefault);
+    else
         setButton(Enter, Enabled, Default);
-    }
 }
 
 void Window1::Enter_Action()
@@ -290,7 +294,7 @@ void Window1::endTest(bool rightAnswer)
                 Qt::UniqueConnection);
         congratulations.setTop(70);
         congratulations.setLeft(600);
-        congratulations.Show();
+        congratulations.offer(Module1::Points);
     }
     setButton(NextQuestion, Disabled, NotDefault);
     setButton(StartTest, Enabled, Default);
@@ -314,6 +318,9 @@ void Window1::Congratulations_EntryMade()
 
 void Window1::NextQuestion_Action()
 {
+    // Moving on by hand ends the wait after a right answer; left running, it would move on from
+    // the next question before its right answer had been read.
+    Timer3->setMode(Timer::Off);
     setButton(NextQuestion, Disabled, NotDefault);
     Module1::Question += 1;
     showQuestionNumber();

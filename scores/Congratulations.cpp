@@ -37,10 +37,10 @@ void Congratulations::Event_Open()
     NameField->setText(Module1::Name);
 }
 
-void Congratulations::showEvent(QShowEvent* event)
+void Congratulations::offer(qint32 score)
 {
-    score_ = Module1::Points;
-    Window::showEvent(event);
+    score_ = score;
+    Show();
 }
 
 void Congratulations::NameField_TextChange()

@@ -12,6 +12,10 @@ public:
     Congratulations();
     static Congratulations& instance() { return implicitInstance<Congratulations>(); }
 
+    // Shows the window for a test's final score, which Enter enters. A window still open from an
+    // earlier test takes the new score.
+    void offer(qint32 score);
+
     Label* StaticText1;
     Label* StaticText2;
     TextField* NameField;
@@ -23,7 +27,6 @@ Q_SIGNALS:
 
 protected:
     void Event_Open() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void NameField_TextChange();
@@ -31,7 +34,7 @@ private:
     void enterBeforeSystemEnd();
     void sortScores();
 
-    // The final score of the test the window was shown for; a test started meanwhile does not
-    // change what enters the table.
+    // The final score of the test the window was last offered for; a test started meanwhile does
+    // not change what enters the table.
     qint32 score_ = 0;
 };

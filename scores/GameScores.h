@@ -13,7 +13,7 @@ class GameScores final : public Window
 
 public:
     GameScores();
-    static GameScores& instance() { return implicitInstance<GameScores>(); }
+    static GameScores& instance(Made made = Made::AsDesigned) { return implicitInstance<GameScores>(made); }
 
     // Rows 0 to 9 are the table, best first: column 0 the name, column 1 the score text.
     Listbox* HighScores;

@@ -4,6 +4,7 @@
 #include "app/Module1.h"
 #include "app/Startup.h"
 #include "framework/Dialogs.h"
+#include "framework/Listbox.h"
 #include "framework/OneCopy.h"
 #include "framework/Sound.h"
 #include "framework/TestSeams.h"
@@ -25,6 +26,34 @@
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records the title of every window that shows.
+class ShownWindows final : public QObject
+{
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Show && widget && widget->isWindow())
+            titles.append(widget->windowTitle());
+        return false;
+    }
+};
+
+// Never shown: no window of the system's was ever made for it.
+bool neverMapped(const QWidget* window)
+{
+    return !window->isVisible() && !window->windowHandle();
+}
+
+} // namespace
 
 void StartupTest::cleanup()
 {
@@ -65,6 +94,39 @@ void StartupTest::startsInOrder()
     QCOMPARE(scores->Left(), 740);
     QCOMPARE(scores->Top(), 70);
     QCOMPARE(fixture_.readPreferencesFile(u"lexorinohighscores.txt"_s), QByteArray(" \t0\n").repeated(10));
+}
+
+// The word list and the high-score table are read in windows made hidden, which stay unseen:
+// the main window is the first and only one the player sees, and it takes the keyboard.
+void StartupTest::startUpShowsOnlyTheMainWindow()
+{
+    ShownWindows shown;
+    app_ = startLexorino();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(shown.titles, QStringList{u"Lexorino"_s});
+    Maintenance* maintenance = Window::existingInstance<Maintenance>();
+    GameScores* scores = Window::existingInstance<GameScores>();
+    QVERIFY(maintenance && neverMapped(maintenance));
+    QVERIFY(scores && neverMapped(scores));
+    QCOMPARE(maintenance->Wordwell->ListCount(), 1840);
+    QCOMPARE(scores->HighScores->ListCount(), 10);
+    QCOMPARE(QApplication::activeWindow(), &Window1::instance());
+}
+
+void StartupTest::quitButtonRemakesAClosedScoresWindowUnseen()
+{
+    app_ = startLexorino();
+    app_->defaultMenuBar().Child(u"ScoresShowScores"_s)->action()->trigger();
+    GameScores::instance().windowHandle()->close();
+    QVERIFY(!Window::existingInstance<GameScores>());
+
+    ShownWindows shown;
+    Window1::instance().Quit->Push();
+    QCOMPARE(shown.titles, QStringList{});
+    GameScores* scores = Window::existingInstance<GameScores>();
+    QVERIFY(scores && neverMapped(scores));
+    QCOMPARE(QPoint(scores->Left(), scores->Top()), QPoint(740, 70));
 }
 
 void StartupTest::versionRecord()

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void cleanup();
 
     void startsInOrder();
+    void startUpShowsOnlyTheMainWindow();
+    void quitButtonRemakesAClosedScoresWindowUnseen();
     void versionRecord();
     void showCommandsPlaceTheirWindows_data();
     void showCommandsPlaceTheirWindows();

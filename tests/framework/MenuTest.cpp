@@ -4,6 +4,8 @@
 #include "tests/framework/ProbeWindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -120,14 +122,89 @@ void MenuTest::quitItemQuits()
     QCOMPARE(guard->closes, 1);
 }
 
+void MenuTest::editItemsActOnTheFocusedText_data()
+{
+    QTest::addColumn<bool>("area");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("allSelected");
+
+    // The control holds "gato" with an "s" added after it, "ga" is selected, the clipboard holds
+    // "perro". A read-only control takes only Copy and Select All.
+    struct Outcome
+    {
+        QString text;
+        QString clipboard;
+    };
+    struct Case
+    {
+        QString item;
+        Outcome editable;
+        Outcome readOnly;
+    };
+    const QList<Case> cases{
+        {u"EditUndo"_s, {u"gato"_s, u"perro"_s}, {u"gatos"_s, u"perro"_s}},
+        {u"EditCut"_s, {u"tos"_s, u"ga"_s}, {u"gatos"_s, u"perro"_s}},
+        {u"EditCopy"_s, {u"gatos"_s, u"ga"_s}, {u"gatos"_s, u"ga"_s}},
+        {u"EditPaste"_s, {u"perrotos"_s, u"perro"_s}, {u"gatos"_s, u"perro"_s}},
+        {u"EditClear"_s, {u"tos"_s, u"perro"_s}, {u"gatos"_s, u"perro"_s}},
+        {u"EditSelectAll"_s, {u"gatos"_s, u"perro"_s}, {u"gatos"_s, u"perro"_s}},
+    };
+    for (const bool area : {false, true}) {
+        for (const bool readOnly : {false, true}) {
+            for (const Case& c : cases) {
+                const Outcome& outcome = readOnly ? c.readOnly : c.editable;
+                const QString name = (area ? u"text area, "_s : u"text field, "_s) +
+                                     (readOnly ? u"read-only, "_s : u"editable, "_s) + c.item;
+                QTest::newRow(qPrintable(name))
+                    << area << readOnly << c.item << outcome.text << outcome.clipboard << (c.item == u"EditSelectAll");
+            }
+        }
+    }
+}
+
 void MenuTest::editItemsActOnTheFocusedText()
 {
+    QFETCH(bool, area);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, allSelected);
+
     ProbeWindow& probe = ProbeWindow::instance();
     activate(&probe);
-    probe.Field->setText(u"gato"_s);
-    probe.Field->setFocus();
-    app_->defaultMenuBar().Child(u"EditSelectAll"_s)->action()->trigger();
-    QCOMPARE(probe.Field->selectedText(), u"gato"_s);
-    app_->defaultMenuBar().Child(u"EditCut"_s)->action()->trigger();
-    QCOMPARE(probe.Field->text(), QString());
+    QGuiApplication::clipboard()->setText(u"perro"_s);
+    QString shown;
+    QString selected;
+    if (area) {
+        auto* notes = new TextArea(probe.centralWidget(), u"Notes"_s, Place{10, 100, 200, 60}, u"gato"_s, Style{});
+        notes->moveCursor(QTextCursor::End);
+        notes->insertPlainText(u"s"_s);
+        notes->setReadOnly(readOnly);
+        QTextCursor cursor = notes->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(2, QTextCursor::KeepAnchor);
+        notes->setTextCursor(cursor);
+        notes->setFocus();
+        app_->defaultMenuBar().Child(item)->action()->trigger();
+        shown = notes->toPlainText();
+        selected = notes->textCursor().selectedText();
+    } else {
+        probe.Field->setText(u"gato"_s);
+        probe.Field->end(false);
+        probe.Field->insert(u"s"_s);
+        probe.Field->setReadOnly(readOnly);
+        probe.Field->setSelection(0, 2);
+        probe.Field->setFocus();
+        app_->defaultMenuBar().Child(item)->action()->trigger();
+        shown = probe.Field->text();
+        selected = probe.Field->selectedText();
+    }
+
+    QCOMPARE(shown, text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(selected == shown, allSelected);
 }

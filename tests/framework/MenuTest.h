@@ -19,6 +19,7 @@ private Q_SLOTS:
     void dispatchOrder_data();
     void dispatchOrder();
     void quitItemQuits();
+    void editItemsActOnTheFocusedText_data();
     void editItemsActOnTheFocusedText();
 
 private:

@@ -9,7 +9,11 @@ ProbeBar::ProbeBar() : MenuBar(nullptr)
     file.addItem(u"FilePrintHelp"_s, u"Print Help"_s, u"Ctrl+P"_s);
     file.addItem(u"FileQuit"_s, u"Quit"_s, u"Ctrl+Q"_s, MenuItem::Role::Quit);
     MenuItem& edit = addMenu(u"EditMenu"_s, u"&Edit"_s);
+    edit.addItem(u"EditUndo"_s, u"&Undo"_s, u"Ctrl+Z"_s);
     edit.addItem(u"EditCut"_s, u"Cu&t"_s, u"Ctrl+X"_s);
+    edit.addItem(u"EditCopy"_s, u"&Copy"_s, u"Ctrl+C"_s);
+    edit.addItem(u"EditPaste"_s, u"&Paste"_s, u"Ctrl+V"_s);
+    edit.addItem(u"EditClear"_s, u"Clear"_s);
     edit.addItem(u"EditSelectAll"_s, u"Select &All"_s, u"Ctrl+A"_s);
     MenuItem& sound = addMenu(u"SoundMenu"_s, u"Sound"_s);
     sound.addItem(u"SoundOn"_s, u"On"_s);

@@ -15,6 +15,8 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -245,6 +247,49 @@ void MainWindowTest::choiceBoxOpensAndPicksWithTheKeyboard()
     QCOMPARE(window.ComboBox1->currentIndex(), highlighted);
     QCOMPARE(window.ComboBox1->currentText(), window.ComboBox1->itemText(highlighted));
     QVERIFY(window.Enter->isEnabled() && window.Enter->isDefault());
+}
+
+void MainWindowTest::editMenuLeavesTheQuestionAlone_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("byShortcut");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("allSelected");
+
+    QTest::newRow("Cut") << u"EditCut"_s << false << false << false;
+    QTest::newRow("Ctrl+X") << u"EditCut"_s << true << false << false;
+    QTest::newRow("Paste") << u"EditPaste"_s << false << false << false;
+    QTest::newRow("Ctrl+V") << u"EditPaste"_s << true << false << false;
+    QTest::newRow("Clear") << u"EditClear"_s << false << false << false;
+    QTest::newRow("Copy") << u"EditCopy"_s << false << true << false;
+    QTest::newRow("Ctrl+C") << u"EditCopy"_s << true << true << false;
+    QTest::newRow("Select All") << u"EditSelectAll"_s << false << false << true;
+}
+
+// The Spanish field is read-only: of the Edit commands only Copy and Select All act on it.
+void MainWindowTest::editMenuLeavesTheQuestionAlone()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, byShortcut);
+    QFETCH(bool, copied);
+    QFETCH(bool, allSelected);
+
+    Window1& window = Window1::instance();
+    activate(&window);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    const QString spanish = window.ChosenWord->text();
+    QGuiApplication::clipboard()->setText(u"perro"_s);
+    window.ChosenWord->setFocus();
+    window.ChosenWord->setSelection(0, 2);
+    MenuItem* command = app_->defaultMenuBar().Child(item);
+    if (byShortcut)
+        QTest::keySequence(window.ChosenWord, command->action()->shortcut());
+    else
+        command->action()->trigger();
+
+    QCOMPARE(window.ChosenWord->text(), spanish);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied ? spanish.left(2) : u"perro"_s);
+    QCOMPARE(window.ChosenWord->selectedText() == spanish, allSelected);
 }
 
 void MainWindowTest::wordListIsRefusedDuringATest_data()

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void supportButtonOpensTheOrderPage();
     void keyboardPlaysAWholeTest();
     void choiceBoxOpensAndPicksWithTheKeyboard();
+    void editMenuLeavesTheQuestionAlone_data();
+    void editMenuLeavesTheQuestionAlone();
     void wordListIsRefusedDuringATest_data();
     void wordListIsRefusedDuringATest();
     void quitButtonDiscardsTheTest();

@@ -13,6 +13,7 @@
 #include "wordlist/Maintenance.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -150,6 +151,35 @@ void QuizEngineTest::entryDuringTheNextTestKeepsTheFinishedScore()
     pickChoice(window, false);
     QVERIFY(!window.Enter->isEnabled());
     QCOMPARE(window.NPoints->text(), u"5"_s);
+}
+
+void QuizEngineTest::secondHighScoreEntersItsOwnPoints_data()
+{
+    QTest::addColumn<bool>("minimised");
+
+    QTest::newRow("entry window left open") << false;
+    QTest::newRow("entry window minimised") << true;
+}
+
+void QuizEngineTest::secondHighScoreEntersItsOwnPoints()
+{
+    QFETCH(bool, minimised);
+    Window1& window = startWith(40);
+    playTest(window, 5);
+    QCOMPARE(window.NPoints->text(), u"10"_s);
+    Congratulations& congratulations = Congratulations::instance();
+    QVERIFY(congratulations.isVisible());
+    if (minimised)
+        congratulations.setWindowState(Qt::WindowMinimized);
+
+    playTest(window, 20);
+    QCOMPARE(window.NPoints->text(), u"100"_s);
+    congratulations.NameField->setText(u"Ana"_s);
+    QTest::mouseClick(congratulations.Enter, Qt::LeftButton);
+
+    QCOMPARE(GameScores::instance().HighScores->Cell(0, 0), u"Ana"_s);
+    QCOMPARE(GameScores::instance().HighScores->Cell(0, 1), u"100"_s);
+    QVERIFY(fixture_.readPreferencesFile(ScoreFile).startsWith("Ana\t100\n \t0\n"));
 }
 
 void QuizEngineTest::twentyWrongAnswersEnterNothing()
@@ -375,6 +405,39 @@ void QuizEngineTest::emptyChoiceCannotBeConfirmed()
     QFAIL("the pair without English was never offered");
 }
 
+void QuizEngineTest::erasedChoiceCannotBeConfirmed_data()
+{
+    QTest::addColumn<bool>("picked");
+
+    QTest::newRow("a letter typed, then rubbed out") << false;
+    QTest::newRow("a choice picked, then its text deleted") << true;
+}
+
+void QuizEngineTest::erasedChoiceCannotBeConfirmed()
+{
+    QFETCH(bool, picked);
+    Window1& window = startWith(40);
+    activate(&window);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    QLineEdit* box = window.ComboBox1->lineEdit();
+    if (picked) {
+        pickChoice(window, true);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(box, u"w"_s);
+        QVERIFY(window.Enter->isEnabled());
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+
+    QCOMPARE(window.ComboBox1->currentText(), QString());
+    QVERIFY(!window.Enter->isEnabled() && !window.Enter->isDefault());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(window.NPoints->text(), u"0"_s);
+    QVERIFY(!window.Banner->isVisible());
+    QVERIFY(!Module1::AnswerGivenFlag);
+}
+
 void QuizEngineTest::sounds_data()
 {
     QTest::addColumn<bool>("soundOn");
@@ -487,6 +550,22 @@ void QuizEngineTest::timersLeftFromAnEndedTest()
     QCOMPARE(window.QuestionNo->text(), questionAfter);
     QCOMPARE(window.ChosenWord->text(), spanish);
     QCOMPARE(window.ComboBox1->isEnabled(), questionAfter != u"0");
+}
+
+void QuizEngineTest::nextStopsTheMoveOnOfARightAnswer()
+{
+    Window1& window = startWith(40);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    answer(window, true);
+    QTest::mouseClick(window.NextQuestion, Qt::LeftButton);
+    answer(window, false);
+
+    // The right answer of the second question stays up until the player moves on.
+    QCOMPARE(window.Timer3->mode(), Timer::Off);
+    QVERIFY(!TestSeams::fireTimer(*window.Timer3));
+    QCOMPARE(window.QuestionNo->text(), u"2"_s);
+    QVERIFY(window.Answer->isVisible() && window.Label->isVisible());
+    QVERIFY(window.NextQuestion->isEnabled());
 }
 
 void QuizEngineTest::secondTestAfterAFinishedOne()

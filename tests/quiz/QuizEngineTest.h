@@ -19,6 +19,8 @@ private Q_SLOTS:
     void twentyRightAnswersEnterTheTable();
     void entryAfterAWrongLastAnswerKeepsItAnswered();
     void entryDuringTheNextTestKeepsTheFinishedScore();
+    void secondHighScoreEntersItsOwnPoints_data();
+    void secondHighScoreEntersItsOwnPoints();
     void twentyWrongAnswersEnterNothing();
     void finalScoreAgainstTheTenthScore_data();
     void finalScoreAgainstTheTenthScore();
@@ -30,12 +32,15 @@ private Q_SLOTS:
     void boxTextIsJudged_data();
     void boxTextIsJudged();
     void emptyChoiceCannotBeConfirmed();
+    void erasedChoiceCannotBeConfirmed_data();
+    void erasedChoiceCannotBeConfirmed();
     void sounds_data();
     void sounds();
     void timersAfterAnswers_data();
     void timersAfterAnswers();
     void timersLeftFromAnEndedTest_data();
     void timersLeftFromAnEndedTest();
+    void nextStopsTheMoveOnOfARightAnswer();
     void secondTestAfterAFinishedOne();
 
 private:

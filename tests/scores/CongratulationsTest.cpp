@@ -37,7 +37,7 @@ Congratulations& showCongratulations()
     Congratulations& window = Congratulations::instance();
     window.setLeft(600);
     window.setTop(70);
-    window.Show();
+    window.offer(Module1::Points);
     activate(&window);
     return window;
 }

@@ -32,13 +32,6 @@ QModelIndex cellIndex(const Listbox& list, int row, int column)
     return list.model().index(row, column);
 }
 
-void doubleClickCell(Listbox& list, int row, int column)
-{
-    const QPoint centre = list.visualRect(cellIndex(list, row, column)).center();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
-}
-
 } // namespace
 
 void GameScoresTest::cleanup()
@@ -205,6 +198,27 @@ void GameScoresTest::renameInPlaceSavesEachChange()
     expected[2] = u"Zoe Lee:30"_s;
     QCOMPARE(rowsOf(list), expected);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(expected));
+}
+
+void GameScoresTest::escapeTakesBackARename()
+{
+    fixture_.writePreferencesFile(FileName, fileOfEntries(TenPlayers));
+    app_ = startLexorino();
+    GameScores& scores = GameScores::instance();
+    activate(&scores);
+    Listbox& list = *scores.HighScores;
+    doubleClickCell(list, 2, 0);
+    auto* editor = list.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"Zoe"_s);
+    QStringList renamed = TenPlayers;
+    renamed[2] = u"Zoe:30"_s;
+    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(renamed));
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(rowsOf(list), TenPlayers);
+    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
 }
 
 void GameScoresTest::closedWindowRereadsTheFileWhenShownAgain()

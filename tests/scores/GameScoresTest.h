@@ -21,6 +21,7 @@ private Q_SLOTS:
     void clearScores_data();
     void clearScores();
     void renameInPlaceSavesEachChange();
+    void escapeTakesBackARename();
     void closedWindowRereadsTheFileWhenShownAgain();
     void unusableFileKeepsTheTableInMemory();
 

@@ -2,6 +2,7 @@
 #include "tests/support/Fixture.h"
 
 #include "app/Module1.h"
+#include "framework/Listbox.h"
 #include "framework/TestSeams.h"
 #include "framework/Window.h"
 
@@ -57,4 +58,15 @@ void activate(QWidget* window)
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QApplication::activeWindow() == window);
+}
+
+void clickCell(Listbox& list, int row, int column)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model().index(row, column)).center());
+}
+
+void doubleClickCell(Listbox& list, int row, int column)
+{
+    clickCell(list, row, column);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model().index(row, column)).center());
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class Listbox;
 class QWidget;
 
 class Fixture final
@@ -31,3 +32,6 @@ private:
 void activate(QWidget* window);
 // Types each character as a key of its own, letters outside ASCII included.
 void typeKeys(QWidget* widget, const QString& text);
+// Clicks a cell of a list; a double click opens an editable cell for editing, as a player does.
+void clickCell(Listbox& list, int row, int column);
+void doubleClickCell(Listbox& list, int row, int column);

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -32,11 +34,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void clickCell(Listbox& list, int row, int column)
-{
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model().index(row, column)).center());
 }
 
 } // namespace
@@ -212,6 +209,43 @@ void MaintenanceTest::deleteSelectedRow()
     QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{{u"cat"_s, u"gato"_s}}));
     QCOMPARE(maintenance.NumRows->text(), u"1"_s);
     QVERIFY(!maintenance.DeleteRow->isDefault());
+}
+
+void MaintenanceTest::editInPlaceEndsAsItsKeySays_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("Escape restores the cell") << u"escape"_s << u"gato"_s;
+    QTest::newRow("Return keeps the edit") << u"return"_s << u"xyz"_s;
+    QTest::newRow("leaving the cell keeps the edit") << u"leave"_s << u"xyz"_s;
+}
+
+void MaintenanceTest::editInPlaceEndsAsItsKeySays()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, kept);
+    Maintenance& maintenance = withRows({{u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}});
+    activate(&maintenance);
+    Listbox& list = *maintenance.Wordwell;
+    doubleClickCell(list, 0, 1);
+    QPointer<QLineEdit> editor = list.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, u"xyz"_s);
+    if (ending == u"escape")
+        QTest::keyClick(editor, Qt::Key_Escape);
+    else if (ending == u"return")
+        QTest::keyClick(editor, Qt::Key_Return);
+    else
+        clickCell(list, 1, 0);
+
+    // Return ends the edit by a queued call; the editor then goes by a deferred delete.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor.isNull());
+    QCOMPARE(rowsOf(list), (Rows{{u"cat"_s, kept}, {u"dog"_s, u"perro"_s}}));
+    Window1::instance().windowHandle()->close();
+    QCOMPARE(fixture_.readPreferencesFile(u"lexorinomaintenance3.txt"_s), "cat\t" + kept.toUtf8() + "\ndog\tperro\n");
 }
 
 void MaintenanceTest::clearTableAsksFirst_data()

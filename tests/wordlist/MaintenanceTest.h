@@ -23,6 +23,8 @@ private Q_SLOTS:
     void addRow();
     void returnAddsAfterTypingAndDeletesAfterAClick();
     void deleteSelectedRow();
+    void editInPlaceEndsAsItsKeySays_data();
+    void editInPlaceEndsAsItsKeySays();
     void clearTableAsksFirst_data();
     void clearTableAsksFirst();
     void useDefaultListRestoresTheBuiltInRows();
