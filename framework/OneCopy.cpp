@@ -34,9 +34,9 @@ OneCopy::OneCopy(const QString& folder, const QString& name)
     : folder_(folder), lock_(QDir(folder).filePath(name + u".lock"_s)), serverName_(serverName(folder, name)),
       answerLimit_(new Timer(this, u"AnswerLimit"_s, 10'000))
 {
-    // The lock of a killed copy is taken over at once, since its process is gone. A running copy's
-    // lock is never taken, however old: the lock file stays locked by the system while it runs.
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    // On Linux the socket is no file, so a killed copy leaves none behind in the temporary folder;
+    // elsewhere the next start removes it.
+    server_.setSocketOptions(QLocalServer::UserAccessOption | QLocalServer::AbstractNamespaceOption);
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection())
             answerStart(socket);
@@ -48,6 +48,8 @@ OneCopy::~OneCopy() = default;
 OneCopy::Start OneCopy::start(std::function<bool()> bringToFront)
 {
     bringToFront_ = std::move(bringToFront);
+    // The lock of a killed copy is taken over at once, since its process is gone. A running copy's
+    // lock is never taken, however old: the system keeps the lock file locked while it runs.
     if (lock_.tryLock()) {
         listen();
         return Start::Alone;
@@ -73,6 +75,7 @@ OneCopy::Start OneCopy::handOver()
     retry.setSingleShot(true);
     retry.setInterval(RetryInterval);
     QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     const auto attempt = [&] {
         if (lock_.tryLock()) {
             end(Start::Alone);
@@ -102,7 +105,7 @@ OneCopy::Start OneCopy::handOver()
 
 void OneCopy::listen()
 {
-    // A killed copy leaves its socket behind; the lock says that no copy uses it any more.
+    // A socket file left by a killed copy: the lock says that no copy uses it any more.
     QLocalServer::removeServer(serverName_);
     // Should the name be taken, later starts find no one to answer and tell the player.
     server_.listen(serverName_);

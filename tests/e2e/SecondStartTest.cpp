@@ -93,12 +93,12 @@ void SecondStartTest::killedCopyNeverBlocksAStart()
         killed.send(SIGKILL);
         QVERIFY2(killed.waitForEnd() && killed.wasKilled(), killed.report().constData());
     }
-    // Its lock is left behind, and its socket.
+    // Its lock is left behind.
     QVERIFY(folder.contains(LockFile));
 
     ProgramRun next(folder.path());
     QVERIFY2(next.waitUntilReady(), next.report().constData());
-    // The next start took the folder over, lock and socket: a later start is handed to it.
+    // The next start took the folder over and listens: a later start is handed to it.
     ProgramRun later(folder.path());
     QVERIFY2(later.waitForEnd(HandOverLimit) && later.quitNormally(), later.report().constData());
     quit(next, folder);
