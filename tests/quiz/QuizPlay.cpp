@@ -1,6 +1,7 @@
 // Playing tests through the main window's widgets, as a player would.
 #include "tests/quiz/QuizPlay.h"
 
+#include "app/Module1.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
 
@@ -23,9 +24,8 @@ QString englishFor(const QString& spanish)
 
 void pickChoice(Window1& window, bool right)
 {
-    const QString rightText = englishFor(window.ChosenWord->text());
     for (int row = 0; row < window.ComboBox1->count(); ++row) {
-        if ((window.ComboBox1->itemText(row) == rightText) == right) {
+        if ((window.ComboBox1->itemText(row) == Module1::CorrectAnswer) == right) {
             window.ComboBox1->setCurrentIndex(row);
             return;
         }

@@ -11,7 +11,7 @@ QByteArray numberedWordList(int pairs);
 // The English text that a numbered Spanish text translates.
 QString englishFor(const QString& spanish);
 
-// Picks from the drop-down the right choice, or the first wrong one.
+// Picks from the drop-down the English of the pair asked, or the first other choice.
 void pickChoice(Window1& window, bool right);
 // Picks a choice and presses "My Answer".
 void answer(Window1& window, bool right);
