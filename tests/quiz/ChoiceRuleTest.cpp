@@ -69,14 +69,6 @@ int possibleChoices(const QStringList& rights)
     return int(std::min<qsizetype>(10, 1 + others.size()));
 }
 
-QStringList choicesOf(const Window1& window)
-{
-    QStringList choices;
-    for (int row = 0; row < window.ComboBox1->count(); ++row)
-        choices.append(window.ComboBox1->itemText(row));
-    return choices;
-}
-
 void checkChoices(const Window1& window, const Pairs& pairs)
 {
     const QStringList rights = rightAnswers(pairs, window.ChosenWord->text());
@@ -157,15 +149,11 @@ void ChoiceRuleTest::oneRightAnswerAmongTheChoices()
     app_ = startLexorino();
     Window1& window = Window1::instance();
 
-    for (int test = 0; test < 3; ++test) {
-        QTest::mouseClick(window.StartTest, Qt::LeftButton);
-        for (int question = 1; question <= 20; ++question) {
+    for (int test = 0; test < 3 && !QTest::currentTestFailed(); ++test) {
+        playQuestions(window, [&](int question) {
             checkChoices(window, pairs);
-            answerQuestion(window, pairs, question);
-            if (QTest::currentTestFailed())
-                return;
-            if (question < 20)
-                moveOn(window);
-        }
+            if (!QTest::currentTestFailed())
+                answerQuestion(window, pairs, question);
+        });
     }
 }

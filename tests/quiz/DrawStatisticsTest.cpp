@@ -137,16 +137,13 @@ void DrawStatisticsTest::drawIsUniform()
     QList<double> places(ChoiceCount, 0);
     QList<double> offered(pairs, 0);
     QList<double> offeredIfUniform(pairs, 0);
-    for (int test = 0; test < Tests; ++test) {
-        QTest::mouseClick(window.StartTest, Qt::LeftButton);
-        for (int question = 1; question <= 20; ++question) {
+    for (int test = 0; test < Tests && !QTest::currentTestFailed(); ++test) {
+        playQuestions(window, [&](int) {
             asked[pairNumber(Module1::CorrectAnswer) - 1] += 1;
-            QStringList choices;
-            for (int row = 0; row < window.ComboBox1->count(); ++row)
-                choices.append(window.ComboBox1->itemText(row));
+            const QStringList choices = choicesOf(window);
             QCOMPARE(choices.size(), ChoiceCount);
             places[choices.indexOf(Module1::CorrectAnswer)] += 1;
-            for (const QString& choice : std::as_const(choices)) {
+            for (const QString& choice : choices) {
                 if (choice != Module1::CorrectAnswer)
                     offered[pairNumber(choice) - 1] += 1;
             }
@@ -158,14 +155,11 @@ void DrawStatisticsTest::drawIsUniform()
             }
             for (const int pair : std::as_const(usable))
                 offeredIfUniform[pair - 1] += double(ChoiceCount - 1) / double(usable.size());
-
             answer(window, false);
-            if (QTest::currentTestFailed())
-                return;
-            if (question < 20)
-                moveOn(window);
-        }
+        });
     }
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY2(chiSquare(asked) < farTail(pairs), qPrintable(QString::number(chiSquare(asked))));
     QVERIFY2(chiSquare(places) < farTail(ChoiceCount), qPrintable(QString::number(chiSquare(places))));
