@@ -2,26 +2,66 @@
 #include "quiz/ChoiceDraw.h"
 
 #include "framework/Random.h"
+#include "quiz/RightAnswers.h"
 
 #include <algorithm>
 
-// A Fisher-Yates shuffle stopped after ten steps, then undone, so a question costs the same on
-// a list of thirty pairs as on a million.
-std::array<qint32, ChoiceCount> drawPositions(QList<qint32>& numbers, qint32 count)
+namespace {
+
+// In a list whose pairs mostly may not stand beside the question (most share its English, say),
+// looking for nine would read the whole list for every question: past this many draws, a
+// question with two choices is shown as it is.
+constexpr qint32 DrawsForAFullChoice = 1000;
+
+bool alreadyOffered(const QList<AnswerText>& offered, const AnswerText& english)
 {
-    Q_ASSERT(count >= ChoiceCount && numbers.size() >= count);
-    qint32* slots = numbers.data();
-    std::array<qint32, ChoiceCount> swappedWith{};
-    std::array<qint32, ChoiceCount> drawn{};
-    for (qint32 i = 0; i < ChoiceCount; ++i) {
-        std::uniform_int_distribution<qint32> pick(i, count - 1);
-        swappedWith[size_t(i)] = pick(randomSource());
-        std::swap(slots[i], slots[swappedWith[size_t(i)]]);
-        drawn[size_t(i)] = slots[i];
+    return std::any_of(offered.cbegin(), offered.cend(),
+                       [&english](const AnswerText& choice) { return sameAnswer(choice, english); });
+}
+
+} // namespace
+
+PositionDraw::PositionDraw(QList<qint32>& numbers, qint32 count) : slots_(numbers.data()), count_(count)
+{
+    Q_ASSERT(count >= 1 && numbers.size() >= count);
+    swappedWith_.reserve(ChoiceCount);
+}
+
+PositionDraw::~PositionDraw()
+{
+    for (qint32 i = drawn() - 1; i >= 0; --i)
+        std::swap(slots_[i], slots_[swappedWith_[i]]);
+}
+
+qint32 PositionDraw::next()
+{
+    Q_ASSERT(!atEnd());
+    const qint32 i = drawn();
+    std::uniform_int_distribution<qint32> pick(i, count_ - 1);
+    swappedWith_.append(pick(randomSource()));
+    std::swap(slots_[i], slots_[swappedWith_.last()]);
+    return slots_[i];
+}
+
+QuestionDraw drawQuestion(QList<qint32>& numbers, const QList<QString>& english, const QList<QString>& spanish,
+                          qint32 count, const RightAnswers& rightAnswers)
+{
+    PositionDraw draw(numbers, count);
+    const qint32 asked = draw.next();
+    QuestionDraw question{asked, {english[asked]}};
+    const AnswerText askedSpanish(spanish[asked]);
+    QList<AnswerText> offered{AnswerText(english[asked])};
+    while (offered.size() < ChoiceCount && !draw.atEnd()) {
+        if (draw.drawn() >= DrawsForAFullChoice && offered.size() >= 2)
+            break;
+        const QString& candidate = english[draw.next()];
+        const AnswerText candidateAnswer(candidate);
+        if (!alreadyOffered(offered, candidateAnswer) && !rightAnswers.isRight(askedSpanish, candidateAnswer)) {
+            question.choices.append(candidate);
+            offered.append(candidateAnswer);
+        }
     }
-    for (qint32 i = ChoiceCount - 1; i >= 0; --i)
-        std::swap(slots[i], slots[swappedWith[size_t(i)]]);
-    return drawn;
+    return question;
 }
 
 void shuffleTexts(QList<QString>& texts)

@@ -12,6 +12,7 @@
 #include "framework/Text.h"
 #include "help/HelpPrinting.h"
 #include "quiz/ChoiceDraw.h"
+#include "quiz/RightAnswers.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
 #include "wordlist/Maintenance.h"
@@ -187,10 +188,11 @@ bool Window1::waitForEnoughPairs()
     return true;
 }
 
-// The arrays take the whole list, also beyond the 5000 pairs they start with.
+// The arrays take the whole list, also beyond the 5000 pairs they start with. The index of right
+// answers reads the list in the same pass.
 void Window1::loadWorkingArrays()
 {
-    const Listbox& words = *Maintenance::instance().Wordwell;
+    const ListModel& words = Maintenance::instance().Wordwell->model();
     const qsizetype count = Module1::Z;
     Module1::WordArray.resize(count);
     Module1::DescriptionArray.resize(count);
@@ -198,28 +200,25 @@ void Window1::loadWorkingArrays()
     QString* english = Module1::WordArray.data();
     QString* spanish = Module1::DescriptionArray.data();
     qint32* numbers = Module1::NumberArray.data();
-    for (qint32 i = 0; i < count; ++i) {
-        english[i] = words.Cell(i, 0);
-        spanish[i] = words.Cell(i, 1);
-        numbers[i] = i;
-    }
+    rightAnswers_.build(words, [=](qint32 row, const QString& rowEnglish, const QString& rowSpanish) {
+        english[row] = rowEnglish;
+        spanish[row] = rowSpanish;
+        numbers[row] = row;
+    });
 }
 
-// One question: the Spanish text of a pair not yet asked, and ten English choices.
+// One question: the Spanish text of a pair not yet asked, and the English choices.
 void Window1::HandleChoices()
 {
-    const std::array<qint32, ChoiceCount> drawn = drawPositions(Module1::NumberArray, Module1::Z);
-    const qint32 asked = drawn.front();
-    ChosenWord->setText(Module1::DescriptionArray[asked]);
-    Module1::CorrectAnswer = Module1::WordArray[asked];
-    QList<QString> choices;
-    choices.reserve(ChoiceCount);
-    for (const qint32 d : drawn)
-        choices.append(Module1::WordArray[d]);
-    shuffleTexts(choices);
-    ComboBox1->replaceRows(choices);
+    QuestionDraw question =
+        drawQuestion(Module1::NumberArray, Module1::WordArray, Module1::DescriptionArray, Module1::Z, rightAnswers_);
+    askedSpanish_ = Module1::DescriptionArray[question.asked];
+    ChosenWord->setText(askedSpanish_);
+    Module1::CorrectAnswer = Module1::WordArray[question.asked];
+    shuffleTexts(question.choices);
+    ComboBox1->replaceRows(question.choices);
     ComboBox1->update();
-    removeWorkingPair(asked);
+    removeWorkingPair(question.asked);
 }
 
 // The pair's place goes to the last pair, so nothing is moved: the arrays' order is never used,
@@ -249,7 +248,8 @@ void Window1::ComboBox1_TextChanged()
 void Window1::Enter_Action()
 {
     Module1::AnswerGivenFlag = true;
-    const bool right = textEquals(ComboBox1->currentText(), Module1::CorrectAnswer);
+    const QString answer = ComboBox1->currentText();
+    const bool right = rightAnswers_.isRight(AnswerText(askedSpanish_), AnswerText(answer));
     if (!right) {
         play(Module1::Laser());
         Answer->setText(Module1::CorrectAnswer);

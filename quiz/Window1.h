@@ -4,6 +4,7 @@
 #include "framework/Controls.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "quiz/RightAnswers.h"
 
 class Window1 final : public Window
 {
@@ -67,4 +68,8 @@ private:
     void endTest(bool rightAnswer);
     void showPoints();
     void showQuestionNumber();
+
+    // Built when a test starts; judges every answer of the test.
+    RightAnswers rightAnswers_;
+    QString askedSpanish_;
 };

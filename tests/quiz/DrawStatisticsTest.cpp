@@ -1,6 +1,8 @@
-// The random draw: its bookkeeping, and that every pair and every place is equally likely.
+// The random draw: its bookkeeping, and that every pair, every place and every usable choice is
+// equally likely.
 #include "tests/quiz/DrawStatisticsTest.h"
 
+#include "app/Module1.h"
 #include "app/Startup.h"
 #include "framework/TestSeams.h"
 #include "quiz/ChoiceDraw.h"
@@ -10,19 +12,36 @@
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-double chiSquare(const QList<int>& counts)
+double chiSquare(const QList<double>& observed, const QList<double>& expected)
 {
-    const double expected = double(std::accumulate(counts.begin(), counts.end(), 0)) / double(counts.size());
     double sum = 0;
-    for (const int observed : counts)
-        sum += (observed - expected) * (observed - expected) / expected;
+    for (qsizetype i = 0; i < observed.size(); ++i)
+        sum += (observed[i] - expected[i]) * (observed[i] - expected[i]) / expected[i];
     return sum;
+}
+
+double chiSquare(const QList<double>& counts)
+{
+    const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
+    return chiSquare(counts, QList<double>(counts.size(), total / double(counts.size())));
+}
+
+// The value of the chi-square distribution for these categories that chance alone exceeds about
+// once in ten million (Wilson and Hilferty's approximation), while a pair or a place left out or
+// favoured goes far beyond it.
+double farTail(qsizetype categories)
+{
+    constexpr double StandardScore = 5.2;
+    const double freedom = double(categories - 1);
+    const double spread = std::sqrt(2 / (9 * freedom));
+    return freedom * std::pow(1 - spread * spread + StandardScore * spread, 3);
 }
 
 QList<qint32> inOrder(qint32 count)
@@ -30,6 +49,22 @@ QList<qint32> inOrder(qint32 count)
     QList<qint32> numbers(count);
     std::iota(numbers.begin(), numbers.end(), 0);
     return numbers;
+}
+
+// "word 12" is pair 12.
+int pairNumber(const QString& english)
+{
+    return english.section(u' ', 1).toInt();
+}
+
+// Pairs 1 to 40 whose Spanish runs from "palabra 1" to "palabra 30" and again from "palabra 1":
+// the first ten Spanish texts are each shared by two pairs.
+QByteArray sharedSpanishWordList()
+{
+    QByteArray lines;
+    for (int i = 1; i <= 40; ++i)
+        lines += "word " + QByteArray::number(i) + "\tpalabra " + QByteArray::number((i - 1) % 30 + 1) + '\n';
+    return lines;
 }
 
 } // namespace
@@ -49,58 +84,85 @@ void DrawStatisticsTest::cleanup()
 void DrawStatisticsTest::drawLeavesTheNumbersInOrder_data()
 {
     QTest::addColumn<qint32>("count");
+    QTest::addColumn<qint32>("drawn");
 
-    QTest::newRow("ten, the least") << 10;
-    QTest::newRow("eleven, the last question of a short list") << 11;
-    QTest::newRow("thirty") << 30;
-    QTest::newRow("a long list") << 100000;
+    QTest::newRow("ten, drawn whole") << 10 << 10;
+    QTest::newRow("eleven, the last question of a short list") << 11 << 11;
+    QTest::newRow("thirty, drawn whole") << 30 << 30;
+    QTest::newRow("a long list, a question's worth") << 100000 << 25;
 }
 
 void DrawStatisticsTest::drawLeavesTheNumbersInOrder()
 {
     QFETCH(qint32, count);
+    QFETCH(qint32, drawn);
 
     QList<qint32> numbers = inOrder(count);
     for (int draw = 0; draw < 200; ++draw) {
-        const std::array<qint32, ChoiceCount> drawn = drawPositions(numbers, count);
-        QCOMPARE(QSet<qint32>(drawn.begin(), drawn.end()).size(), ChoiceCount);
-        for (const qint32 position : drawn)
+        PositionDraw positions(numbers, count);
+        QSet<qint32> seen;
+        while (positions.drawn() < drawn) {
+            const qint32 position = positions.next();
             QVERIFY(position >= 0 && position < count);
+            seen.insert(position);
+        }
+        QCOMPARE(seen.size(), drawn);
+        QCOMPARE(positions.atEnd(), drawn == count);
     }
     QCOMPARE(numbers, inOrder(count));
 }
 
-// Thousands of questions played through the window. The bounds lie far out in the tails of the
-// chi-square distributions (29 and 9 degrees of freedom), where chance alone does not reach, while
-// a pair or a place left out or favoured goes far beyond them.
-void DrawStatisticsTest::pairsAndPlacesAreUniform()
+void DrawStatisticsTest::drawIsUniform_data()
 {
-    constexpr int Pairs = 30;
+    QTest::addColumn<QByteArray>("words");
+    QTest::addColumn<int>("pairs");
+
+    QTest::newRow("every pair its own Spanish") << numberedWordList(30) << 30;
+    QTest::newRow("ten Spanish texts of two pairs each") << sharedSpanishWordList() << 40;
+}
+
+// Thousands of questions played through the window: every pair is asked as often, the right
+// answer stands in every place as often, and each pair that may stand beside the question (not
+// asked yet, and of another Spanish) is offered as often as the others.
+void DrawStatisticsTest::drawIsUniform()
+{
+    QFETCH(QByteArray, words);
+    QFETCH(int, pairs);
     constexpr int Tests = 300;
-    fixture_.writePreferencesFile(u"lexorinomaintenance3.txt"_s, numberedWordList(Pairs));
+    fixture_.writePreferencesFile(u"lexorinomaintenance3.txt"_s, words);
     app_ = startLexorino();
     Window1& window = Window1::instance();
 
-    QList<int> asked(Pairs, 0);
-    QList<int> places(ChoiceCount, 0);
-    for (int test = 0; test < Tests; ++test) {
-        QTest::mouseClick(window.StartTest, Qt::LeftButton);
-        for (int question = 1; question <= 20; ++question) {
-            const QString spanish = window.ChosenWord->text();
-            const int pair = spanish.section(u' ', 1).toInt();
-            QVERIFY(pair >= 1 && pair <= Pairs);
-            asked[pair - 1] += 1;
-            const int place = window.ComboBox1->findText(englishFor(spanish), Qt::MatchExactly);
-            QVERIFY(place >= 0);
-            places[place] += 1;
+    QList<double> asked(pairs, 0);
+    QList<double> places(ChoiceCount, 0);
+    QList<double> offered(pairs, 0);
+    QList<double> offeredIfUniform(pairs, 0);
+    for (int test = 0; test < Tests && !QTest::currentTestFailed(); ++test) {
+        playQuestions(window, [&](int) {
+            asked[pairNumber(Module1::CorrectAnswer) - 1] += 1;
+            const QStringList choices = choicesOf(window);
+            QCOMPARE(choices.size(), ChoiceCount);
+            places[choices.indexOf(Module1::CorrectAnswer)] += 1;
+            for (const QString& choice : choices) {
+                if (choice != Module1::CorrectAnswer)
+                    offered[pairNumber(choice) - 1] += 1;
+            }
+            // The working arrays hold the pairs not asked yet.
+            QList<int> usable;
+            for (qsizetype i = 0; i < Module1::Z; ++i) {
+                if (Module1::DescriptionArray[i] != window.ChosenWord->text())
+                    usable.append(pairNumber(Module1::WordArray[i]));
+            }
+            for (const int pair : std::as_const(usable))
+                offeredIfUniform[pair - 1] += double(ChoiceCount - 1) / double(usable.size());
             answer(window, false);
-            if (QTest::currentTestFailed())
-                return;
-            if (question < 20)
-                moveOn(window);
-        }
+        });
     }
+    if (QTest::currentTestFailed())
+        return;
 
-    QVERIFY2(chiSquare(asked) < 100.0, qPrintable(QString::number(chiSquare(asked))));
-    QVERIFY2(chiSquare(places) < 63.0, qPrintable(QString::number(chiSquare(places))));
+    QVERIFY2(chiSquare(asked) < farTail(pairs), qPrintable(QString::number(chiSquare(asked))));
+    QVERIFY2(chiSquare(places) < farTail(ChoiceCount), qPrintable(QString::number(chiSquare(places))));
+    const double choiceSpread = chiSquare(offered, offeredIfUniform);
+    QVERIFY2(choiceSpread < farTail(pairs), qPrintable(QString::number(choiceSpread)));
 }

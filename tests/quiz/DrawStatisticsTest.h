@@ -1,4 +1,5 @@
-// The random draw: its bookkeeping, and that every pair and every place is equally likely.
+// The random draw: its bookkeeping, and that every pair, every place and every usable choice is
+// equally likely.
 #pragma once
 
 #include "app/App.h"
@@ -16,7 +17,8 @@ private Q_SLOTS:
 
     void drawLeavesTheNumbersInOrder_data();
     void drawLeavesTheNumbersInOrder();
-    void pairsAndPlacesAreUniform();
+    void drawIsUniform_data();
+    void drawIsUniform();
 
 private:
     Fixture fixture_;

@@ -1,6 +1,7 @@
 // Playing tests through the main window's widgets, as a player would.
 #include "tests/quiz/QuizPlay.h"
 
+#include "app/Module1.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
 
@@ -21,11 +22,18 @@ QString englishFor(const QString& spanish)
     return QString(spanish).replace(u"palabra"_s, u"word"_s);
 }
 
+QStringList choicesOf(const Window1& window)
+{
+    QStringList choices;
+    for (int row = 0; row < window.ComboBox1->count(); ++row)
+        choices.append(window.ComboBox1->itemText(row));
+    return choices;
+}
+
 void pickChoice(Window1& window, bool right)
 {
-    const QString rightText = englishFor(window.ChosenWord->text());
     for (int row = 0; row < window.ComboBox1->count(); ++row) {
-        if ((window.ComboBox1->itemText(row) == rightText) == right) {
+        if ((window.ComboBox1->itemText(row) == Module1::CorrectAnswer) == right) {
             window.ComboBox1->setCurrentIndex(row);
             return;
         }
@@ -48,15 +56,20 @@ void moveOn(Window1& window)
         QTest::mouseClick(window.NextQuestion, Qt::LeftButton);
 }
 
-void playTest(Window1& window, int rightAnswers)
+void playQuestions(Window1& window, const std::function<void(int)>& answerQuestion)
 {
     QTest::mouseClick(window.StartTest, Qt::LeftButton);
     for (int question = 1; question <= 20; ++question) {
         QCOMPARE(window.QuestionNo->text(), QString::number(question));
-        answer(window, question <= rightAnswers);
+        answerQuestion(question);
         if (QTest::currentTestFailed())
             return;
         if (question < 20)
             moveOn(window);
     }
+}
+
+void playTest(Window1& window, int rightAnswers)
+{
+    playQuestions(window, [&](int question) { answer(window, question <= rightAnswers); });
 }

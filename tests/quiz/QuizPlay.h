@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class Window1;
 
@@ -11,11 +14,16 @@ QByteArray numberedWordList(int pairs);
 // The English text that a numbered Spanish text translates.
 QString englishFor(const QString& spanish);
 
-// Picks from the drop-down the right choice, or the first wrong one.
+// The choices of the drop-down, in order.
+QStringList choicesOf(const Window1& window);
+// Picks from the drop-down the English of the pair asked, or the first other choice.
 void pickChoice(Window1& window, bool right);
 // Picks a choice and presses "My Answer".
 void answer(Window1& window, bool right);
 // Moves on after an answer: the one-second timer after a right one, "Next" after a wrong one.
 void moveOn(Window1& window);
+// Starts a test and hands each of its twenty questions, by number, to a step that answers it;
+// moves on after each answer but the last. Stops at the first failure.
+void playQuestions(Window1& window, const std::function<void(int)>& answerQuestion);
 // Starts a test and answers all twenty questions: the first rightAnswers right, the rest wrong.
 void playTest(Window1& window, int rightAnswers);

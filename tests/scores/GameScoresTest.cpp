@@ -171,19 +171,32 @@ void GameScoresTest::clearScores()
     QCOMPARE(fixture_.readPreferencesFile(FileName), saved);
 }
 
-void GameScoresTest::renameInPlaceSavesEachChange()
+Listbox& GameScoresTest::showTenPlayers()
 {
     fixture_.writePreferencesFile(FileName, fileOfEntries(TenPlayers));
     app_ = startLexorino();
     GameScores& scores = GameScores::instance();
     activate(&scores);
-    Listbox& list = *scores.HighScores;
+    return *scores.HighScores;
+}
 
-    doubleClickCell(list, 2, 1);
-    QVERIFY2(!list.viewport()->findChild<QLineEdit*>(), "scores are not edited in place");
+void GameScoresTest::renameInPlaceSavesEachChange_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("kept");
 
-    doubleClickCell(list, 2, 0);
-    auto* editor = list.viewport()->findChild<QLineEdit*>();
+    QTest::newRow("Return keeps the new name") << int(Qt::Key_Return) << u"Zoe Lee"_s;
+    QTest::newRow("Escape takes the rename back") << int(Qt::Key_Escape) << u"Cy"_s;
+}
+
+void GameScoresTest::renameInPlaceSavesEachChange()
+{
+    QFETCH(int, key);
+    QFETCH(QString, kept);
+    Listbox& list = showTenPlayers();
+    QVERIFY2(!editCell(list, 2, 1), "scores are not edited in place");
+
+    QLineEdit* editor = editCell(list, 2, 0);
     QVERIFY(editor);
     editor->selectAll();
     QTest::keyClicks(editor, u"Z"_s);
@@ -194,31 +207,12 @@ void GameScoresTest::renameInPlaceSavesEachChange()
     QTest::keyClicks(editor, u"oe"_s);
     // A TAB pasted into a name would split its line: it becomes a space.
     editor->insert(u"\tLee"_s);
-    QTest::keyClick(editor, Qt::Key_Return);
     expected[2] = u"Zoe Lee:30"_s;
+    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(expected));
+    QTest::keyClick(editor, Qt::Key(key));
+    expected[2] = kept + u":30"_s;
     QCOMPARE(rowsOf(list), expected);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(expected));
-}
-
-void GameScoresTest::escapeTakesBackARename()
-{
-    fixture_.writePreferencesFile(FileName, fileOfEntries(TenPlayers));
-    app_ = startLexorino();
-    GameScores& scores = GameScores::instance();
-    activate(&scores);
-    Listbox& list = *scores.HighScores;
-    doubleClickCell(list, 2, 0);
-    auto* editor = list.viewport()->findChild<QLineEdit*>();
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, u"Zoe"_s);
-    QStringList renamed = TenPlayers;
-    renamed[2] = u"Zoe:30"_s;
-    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(renamed));
-
-    QTest::keyClick(editor, Qt::Key_Escape);
-    QCOMPARE(rowsOf(list), TenPlayers);
-    QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
 }
 
 void GameScoresTest::closedWindowRereadsTheFileWhenShownAgain()

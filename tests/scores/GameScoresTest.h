@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+class Listbox;
+
 class GameScoresTest final : public QObject
 {
     Q_OBJECT
@@ -20,13 +22,15 @@ private Q_SLOTS:
     void readsAndRewritesFiles();
     void clearScores_data();
     void clearScores();
+    void renameInPlaceSavesEachChange_data();
     void renameInPlaceSavesEachChange();
-    void escapeTakesBackARename();
     void closedWindowRereadsTheFileWhenShownAgain();
     void unusableFileKeepsTheTableInMemory();
 
 private:
     void showScores();
+    // Starts the program with a table of ten players and makes the Scores window active.
+    Listbox& showTenPlayers();
 
     Fixture fixture_;
     std::unique_ptr<App> app_;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 void Fixture::init()
@@ -65,8 +66,9 @@ void clickCell(Listbox& list, int row, int column)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model().index(row, column)).center());
 }
 
-void doubleClickCell(Listbox& list, int row, int column)
+QLineEdit* editCell(Listbox& list, int row, int column)
 {
     clickCell(list, row, column);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model().index(row, column)).center());
+    return list.viewport()->findChild<QLineEdit*>();
 }

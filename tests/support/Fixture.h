@@ -7,6 +7,7 @@
 #include <memory>
 
 class Listbox;
+class QLineEdit;
 class QWidget;
 
 class Fixture final
@@ -32,6 +33,8 @@ private:
 void activate(QWidget* window);
 // Types each character as a key of its own, letters outside ASCII included.
 void typeKeys(QWidget* widget, const QString& text);
-// Clicks a cell of a list; a double click opens an editable cell for editing, as a player does.
+// Clicks a cell of a list.
 void clickCell(Listbox& list, int row, int column);
-void doubleClickCell(Listbox& list, int row, int column);
+// Double-clicks a cell, as a player opens it for editing; its editor, or nullptr when the cell
+// cannot be edited.
+QLineEdit* editCell(Listbox& list, int row, int column);

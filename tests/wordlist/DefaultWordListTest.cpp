@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -115,6 +116,23 @@ void DefaultWordListTest::namedDuplicates()
     QCOMPARE(pairs_.count(WordPair{u"among"_s, u"entre"_s}), 2);
     QCOMPARE(pairs_.count(WordPair{u"air transport"_s, u"transporte aéreo"_s}), 1);
     QCOMPARE(pairs_.count(WordPair{u"air transport"_s, u"transporte"_s}), 1);
+}
+
+// A note tells apart entries of one word, as "fish (animal)" and "fish (food)". Apart from the
+// named duplicates, no English text stands twice, compared as answers are: letter case and
+// blanks around it ignored.
+void DefaultWordListTest::noOtherEnglishTwice()
+{
+    QHash<QString, int> counts;
+    for (const WordPair& pair : pairs_)
+        counts[pair.english.trimmed().toCaseFolded()] += 1;
+    QStringList repeated;
+    for (const auto& [english, count] : counts.asKeyValueRange()) {
+        if (count > 1)
+            repeated.append(english);
+    }
+    repeated.sort();
+    QCOMPARE(repeated, (QStringList{u"air transport"_s, u"among"_s}));
 }
 
 void DefaultWordListTest::lengthLimits()

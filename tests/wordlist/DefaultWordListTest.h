@@ -20,6 +20,7 @@ private Q_SLOTS:
     void fixedRows();
     void firstAndLastRows();
     void namedDuplicates();
+    void noOtherEnglishTwice();
     void lengthLimits();
     void aboutOneEntryInSixIsAPhrase();
 

@@ -228,8 +228,7 @@ void MaintenanceTest::editInPlaceEndsAsItsKeySays()
     Maintenance& maintenance = withRows({{u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}});
     activate(&maintenance);
     Listbox& list = *maintenance.Wordwell;
-    doubleClickCell(list, 0, 1);
-    QPointer<QLineEdit> editor = list.viewport()->findChild<QLineEdit*>();
+    QPointer<QLineEdit> editor = editCell(list, 0, 1);
     QVERIFY(editor);
     QTest::keyClicks(editor, u"xyz"_s);
     if (ending == u"escape")

@@ -1,0 +1,159 @@
+// The choices of a question hold one right answer, and any English of the asked Spanish is judged
+// right: whole tests on small lists built for it.
+#include "tests/quiz/ChoiceRuleTest.h"
+
+#include "app/Module1.h"
+#include "app/Startup.h"
+#include "framework/TestSeams.h"
+#include "quiz/Window1.h"
+#include "tests/quiz/QuizPlay.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// English, then Spanish.
+using Pairs = QList<QStringList>;
+
+// As answers compare: letter case and leading and trailing blanks ignored.
+bool same(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool containsSame(const QStringList& texts, const QString& text)
+{
+    return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& t) { return same(t, text); });
+}
+
+// "word 1" to "palabra 1" up to the count, then the extra pairs.
+Pairs numberedPairs(int count, const Pairs& extra = {})
+{
+    Pairs pairs;
+    for (int i = 1; i <= count; ++i)
+        pairs.append({u"word %1"_s.arg(i), u"palabra %1"_s.arg(i)});
+    return pairs + extra;
+}
+
+QByteArray wordListFile(const Pairs& pairs)
+{
+    QByteArray lines;
+    for (const QStringList& pair : pairs)
+        lines += pair[0].toUtf8() + '\t' + pair[1].toUtf8() + '\n';
+    return lines;
+}
+
+// The English of every pair of the list with this Spanish.
+QStringList rightAnswers(const Pairs& pairs, const QString& spanish)
+{
+    QStringList answers;
+    for (const QStringList& pair : pairs) {
+        if (same(pair[1], spanish))
+            answers.append(pair[0]);
+    }
+    return answers;
+}
+
+// As many choices as the pairs not asked yet allow: the asked pair's English, and one for each
+// other English among them that is no right answer.
+int possibleChoices(const QStringList& rights)
+{
+    QStringList others;
+    for (qsizetype i = 0; i < Module1::Z; ++i) {
+        const QString& english = Module1::WordArray[i];
+        if (!containsSame(rights, english) && !containsSame(others, english))
+            others.append(english);
+    }
+    return int(std::min<qsizetype>(10, 1 + others.size()));
+}
+
+void checkChoices(const Window1& window, const Pairs& pairs)
+{
+    const QStringList rights = rightAnswers(pairs, window.ChosenWord->text());
+    const QStringList choices = choicesOf(window);
+    QCOMPARE(choices.size(), possibleChoices(rights));
+    const qsizetype asked = choices.indexOf(Module1::CorrectAnswer);
+    QVERIFY(asked >= 0);
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        if (i != asked && containsSame(rights, choices[i]))
+            QFAIL(qPrintable(u"a second right answer: "_s + choices[i]));
+        for (qsizetype j = i + 1; j < choices.size(); ++j) {
+            if (same(choices[i], choices[j]))
+                QFAIL(qPrintable(u"offered twice: "_s + choices[i]));
+        }
+    }
+}
+
+// Types another English of the asked Spanish where there is one, in capitals and between blanks;
+// else picks the asked pair's English on odd questions and another choice on even ones.
+void answerQuestion(Window1& window, const Pairs& pairs, int question)
+{
+    const QStringList rights = rightAnswers(pairs, window.ChosenWord->text());
+    const auto other = std::find_if(rights.cbegin(), rights.cend(),
+                                    [](const QString& right) { return !same(right, Module1::CorrectAnswer); });
+    const bool right = other != rights.cend() || question % 2 == 1 || window.ComboBox1->count() == 1;
+    if (other != rights.cend())
+        QTest::keyClicks(window.ComboBox1->lineEdit(), u' ' + other->toUpper() + u' ');
+    else
+        pickChoice(window, right);
+    QTest::mouseClick(window.Enter, Qt::LeftButton);
+    QCOMPARE(window.Banner->text(), right ? u"Excellent!"_s : u"Nope!"_s);
+}
+
+} // namespace
+
+void ChoiceRuleTest::init()
+{
+    fixture_.init();
+    TestSeams::seedRandom(1840);
+}
+
+void ChoiceRuleTest::cleanup()
+{
+    app_.reset();
+    fixture_.cleanup();
+}
+
+void ChoiceRuleTest::oneRightAnswerAmongTheChoices_data()
+{
+    QTest::addColumn<Pairs>("pairs");
+
+    QTest::newRow("a Spanish text of several pairs") << numberedPairs(30, {{u"word 31"_s, u"palabra 1"_s},
+                                                                           {u"word 32"_s, u"palabra 2"_s},
+                                                                           {u"word 33"_s, u" Palabra 1"_s},
+                                                                           {u"word 34"_s, u"PALABRA 3"_s}});
+    QTest::newRow("an English text of several pairs") << numberedPairs(30, {{u"Word 1"_s, u"palabra 31"_s},
+                                                                            {u" word 2 "_s, u"palabra 32"_s},
+                                                                            {u"WORD 3"_s, u"palabra 33"_s},
+                                                                            {u"word 3"_s, u"palabra 34"_s}});
+    QTest::newRow("both, and a pair twice") << numberedPairs(30, {{u"word 31"_s, u"palabra 1"_s},
+                                                                  {u"word 1"_s, u"palabra 31"_s},
+                                                                  {u"word 2"_s, u"palabra 2"_s},
+                                                                  {u"Word 31"_s, u"palabra 32"_s}});
+    Pairs sixEnglish;
+    Pairs threeSpanish;
+    for (int i = 1; i <= 30; ++i) {
+        sixEnglish.append({u"word %1"_s.arg(i % 6 + 1), u"palabra %1"_s.arg(i)});
+        threeSpanish.append({u"word %1"_s.arg(i), u"palabra %1"_s.arg(i % 3 + 1)});
+    }
+    QTest::newRow("six English texts for thirty pairs: fewer than ten choices") << sixEnglish;
+    QTest::newRow("three Spanish texts for thirty pairs") << threeSpanish;
+}
+
+void ChoiceRuleTest::oneRightAnswerAmongTheChoices()
+{
+    QFETCH(Pairs, pairs);
+    fixture_.writePreferencesFile(u"lexorinomaintenance3.txt"_s, wordListFile(pairs));
+    app_ = startLexorino();
+    Window1& window = Window1::instance();
+
+    for (int test = 0; test < 3 && !QTest::currentTestFailed(); ++test) {
+        playQuestions(window, [&](int question) {
+            checkChoices(window, pairs);
+            if (!QTest::currentTestFailed())
+                answerQuestion(window, pairs, question);
+        });
+    }
+}
