@@ -2,8 +2,8 @@
 #include "app/App.h"
 
 #include "app/MenuBar1.h"
-#include "app/Module1.h"
 #include "app/Version.h"
+#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "help/Help.h"
 #include "quiz/Window1.h"

@@ -1,7 +1,7 @@
 // The application's menu bar, also the main window's.
 #include "app/MenuBar1.h"
 
-#include "app/EditMenu.h"
+#include "framework/Menus.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 // The program's start-up, in its fixed order.
 #include "app/Startup.h"
 
-#include "app/Module1.h"
+#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/OneCopy.h"
 #include "quiz/Window1.h"
@@ -38,6 +38,6 @@ std::optional<int> settleOneCopy(OneCopy& copy)
     }
     MsgBox(u"Lexorino is already running with the preferences folder \"%1\", but it does not answer. Quit that "_s
            u"copy, or wait until it is free, then start Lexorino again."_s.arg(QDir::toNativeSeparators(copy.folder())),
-           48, u"Lexorino"_s);
+           MsgBoxCode::CautionIcon, u"Lexorino"_s);
     return 1;
 }

@@ -1,6 +1,6 @@
 // The quiz on word lists from the least a test takes to a million pairs: Start Test through the
 // first question, and one next question, each beside the floor of copying the list's cells once.
-#include "app/Module1.h"
+#include "base/Module1.h"
 #include "bench/BenchMain.h"
 #include "bench/WordListGenerator.h"
 #include "framework/Listbox.h"

@@ -26,13 +26,13 @@ namespace {
 QMessageBox::Icon iconFor(int code)
 {
     switch (code & 0x70) {
-    case 16:
+    case MsgBoxCode::StopIcon:
         return QMessageBox::Critical;
-    case 32:
+    case MsgBoxCode::QuestionIcon:
         return QMessageBox::Question;
-    case 48:
+    case MsgBoxCode::CautionIcon:
         return QMessageBox::Warning;
-    case 64:
+    case MsgBoxCode::NoteIcon:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;
@@ -102,8 +102,8 @@ MessageDialog::Pressed pressedBy(QDialogButtonBox::ButtonRole role)
 
 int MsgBox(const QString& text, int code, const QString& title)
 {
-    const bool withCancel = (code & 0x7) == 1;
-    const bool secondDefault = withCancel && (code & 0x300) == 256;
+    const bool withCancel = (code & 0x7) == MsgBoxCode::OKCancel;
+    const bool secondDefault = withCancel && (code & 0x300) == MsgBoxCode::SecondButtonDefault;
     const int defaultAnswer = secondDefault ? MsgBoxCancel : MsgBoxOK;
     if (const auto scripted = TestSeams::hooks::messageAnswer(text, defaultAnswer))
         return *scripted;

@@ -7,14 +7,26 @@
 inline constexpr int MsgBoxOK = 1;
 inline constexpr int MsgBoxCancel = 2;
 
-// Shows text in a modal message box and returns the button pressed. The code adds up the buttons
-// (0 OK, 1 OK and Cancel), the icon (16 stop, 32 question, 48 caution, 64 note) and the default
-// button (0 the first, 256 the second).
-int MsgBox(const QString& text, int code = 0, const QString& title = {});
+// The parts of a MsgBox code, added together: the buttons, the icon and the default button.
+namespace MsgBoxCode {
+inline constexpr int OKOnly = 0;
+inline constexpr int OKCancel = 1;
+inline constexpr int StopIcon = 16;
+inline constexpr int QuestionIcon = 32;
+inline constexpr int CautionIcon = 48;
+inline constexpr int NoteIcon = 64;
+inline constexpr int SecondButtonDefault = 256;
+// A last chance before something is thrown away: Cancel is what Return presses.
+inline constexpr int ConfirmLoss = OKCancel + CautionIcon + SecondButtonDefault;
+} // namespace MsgBoxCode
+
+// Shows text in a modal message box and returns the button pressed; code is made of MsgBoxCode's
+// parts.
+int MsgBox(const QString& text, int code = MsgBoxCode::OKOnly, const QString& title = {});
 
 // Shows a message box once the event loop runs, after the windows of the start-up. The text
 // goes to the error output at once, so a program ended before then still tells it.
-void MsgBoxLater(const QString& text, int code = 0);
+void MsgBoxLater(const QString& text, int code = MsgBoxCode::OKOnly);
 
 // A failure that may come again at once, such as that of a save run at every keystroke: the
 // player is told when it starts, and not again until an attempt has succeeded.

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+using namespace Qt::StringLiterals;
+
 MenuItem::MenuItem(QObject* parent, const QString& name, const QString& text, const QString& shortcut, QAction* action)
     : QObject(parent), text_(text), shortcut_(shortcut), action_(action)
 {
@@ -116,4 +118,16 @@ QStringList MenuHandlers::names() const
     for (const auto& handler : handlers_)
         result.append(handler.first);
     return result;
+}
+
+void addEditItems(MenuItem& edit, const QString& firstSeparator, const QString& secondSeparator)
+{
+    edit.addItem(u"EditUndo"_s, u"&Undo"_s, u"Ctrl+Z"_s);
+    edit.addSeparator(firstSeparator);
+    edit.addItem(u"EditCut"_s, u"Cu&t"_s, u"Ctrl+X"_s);
+    edit.addItem(u"EditCopy"_s, u"&Copy"_s, u"Ctrl+C"_s);
+    edit.addItem(u"EditPaste"_s, u"&Paste"_s, u"Ctrl+V"_s);
+    edit.addItem(u"EditClear"_s, u"Clear"_s);
+    edit.addSeparator(secondSeparator);
+    edit.addItem(u"EditSelectAll"_s, u"Select &All"_s, u"Ctrl+A"_s);
 }

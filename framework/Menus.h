@@ -66,6 +66,10 @@ private:
     QList<MenuItem*> menus_;
 };
 
+// The standard Edit items, which the framework serves on the focused text control. Each bar names
+// its separators in its own way.
+void addEditItems(MenuItem& edit, const QString& firstSeparator, const QString& secondSeparator);
+
 // Handlers of menu items, registered by item name.
 class MenuHandlers final
 {

@@ -32,7 +32,7 @@ void forget(const Window* window)
     instances().removeIf([window](const Instance& i) { return i.window == window || i.window.isNull(); });
 }
 
-Qt::WindowFlags flagsFor(const WindowSpec& properties)
+Qt::WindowFlags flagsFor(const WindowProperties& properties)
 {
     Qt::WindowFlags flags =
         (properties.movableModal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -47,7 +47,7 @@ Qt::WindowFlags flagsFor(const WindowSpec& properties)
 
 } // namespace
 
-Window::Window(const WindowSpec& properties)
+Window::Window(const WindowProperties& properties)
     : QMainWindow(nullptr, flagsFor(properties)), content_(new QWidget(this)),
       menuBar_(properties.menuBar ? properties.menuBar : &Application::instance().defaultMenuBar()),
       closeBox_(properties.closeBox), visibleWhenCreated_(properties.visible)
@@ -113,7 +113,7 @@ void Window::Show()
     activateWindow();
 }
 
-void Window::ShowModal()
+Window::ModalEnd Window::ShowModal()
 {
     QPointer<Window> self(this);
     const Qt::WindowModality modality = windowModality();
@@ -126,6 +126,9 @@ void Window::ShowModal()
         modalLoops_.removeOne(&loop);
         setWindowModality(modality);
     }
+    if (Application::exists() && Application::instance().isQuitting())
+        return ModalEnd::Quitting;
+    return !self || self->closed_ ? ModalEnd::Closed : ModalEnd::Hidden;
 }
 
 void Window::bringToFront()

@@ -10,7 +10,7 @@
 class MenuBar;
 class QEventLoop;
 
-struct WindowSpec
+struct WindowProperties
 {
     QString title;
     int width = 0;
@@ -33,8 +33,11 @@ public:
     ~Window() override;
 
     void Show();
-    // Shows the window modally and returns once it has been hidden or closed.
-    void ShowModal();
+    // How a modal showing ended. When the program is quitting the caller's windows may be gone:
+    // it must return at once, touching nothing.
+    enum class ModalEnd { Hidden, Closed, Quitting };
+    // Shows the window modally and returns once it has been hidden or closed, or the program quits.
+    [[nodiscard]] ModalEnd ShowModal();
     void Hide();
     // Shows the window in front, restored if minimised; a modal window waiting for an answer stays
     // in front of it.
@@ -80,7 +83,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    explicit Window(const WindowSpec& properties);
+    explicit Window(const WindowProperties& properties);
 
     // Raised once when the window has been made, before it is first shown.
     virtual void Event_Open() {}

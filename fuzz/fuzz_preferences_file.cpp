@@ -1,5 +1,5 @@
 // Fuzzes the preferences file's reader: sound is on when the first line says "True".
-#include "app/Preferences.h"
+#include "base/Preferences.h"
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -1,10 +1,10 @@
 // The Help window: the help text, editable while the window lives, with its own menu bar.
 #include "help/Help.h"
 
-#include "app/MenuBar2.h"
 #include "framework/Controls.h"
 #include "help/HelpPrinting.h"
 #include "help/HelpText.h"
+#include "help/MenuBar2.h"
 
 #include <QFontInfo>
 

@@ -1,9 +1,9 @@
 // The main window: the test is played here; closing it saves and quits.
 #include "quiz/Window1.h"
 
-#include "app/Module1.h"
-#include "app/OutsideAddresses.h"
-#include "app/Preferences.h"
+#include "base/Module1.h"
+#include "base/OutsideAddresses.h"
+#include "base/Preferences.h"
 #include "framework/Application.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
@@ -180,8 +180,7 @@ bool Window1::waitForEnoughPairs()
             return false;
         Maintenance& maintenance = Maintenance::instance();
         maintenance.setTop(70);
-        maintenance.ShowModal();
-        if (Application::instance().isQuitting())
+        if (maintenance.ShowModal() == Window::ModalEnd::Quitting)
             return false;
         Module1::Z = Maintenance::instance().Wordwell->ListCount();
     }

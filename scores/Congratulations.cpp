@@ -1,7 +1,7 @@
 // The new-entry window: takes the name for a new high score and ranks it into the table.
 #include "scores/Congratulations.h"
 
-#include "app/Module1.h"
+#include "base/Module1.h"
 #include "framework/Application.h"
 #include "framework/Listbox.h"
 #include "framework/Text.h"

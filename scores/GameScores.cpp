@@ -48,7 +48,7 @@ void GameScores::getScoresPlist()
         MsgBoxLater(
             u"Your high scores could not be read from the file \"%1\": %2. The table starts empty, and the "
             u"file is left as it is until a score is entered, renamed or cleared."_s.arg(file.path(), read.failure),
-            16);
+            MsgBoxCode::StopIcon);
 }
 
 void GameScores::saveScoresPlist()
@@ -57,7 +57,8 @@ void GameScores::saveScoresPlist()
     const FolderItem file = highScoreFile();
     const std::optional<QString> failure = writeScoreFile(file, scoreEntries(*HighScores, rows));
     if (saveFailure_.toTell(failure.has_value()))
-        MsgBox(u"Your high scores could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure), 16);
+        MsgBox(u"Your high scores could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure),
+               MsgBoxCode::StopIcon);
 }
 
 // Every keystroke of a rename saves, so the name as finally typed is on file when the edit ends.
@@ -68,7 +69,7 @@ void GameScores::HighScores_CellTextChange()
 
 void GameScores::ClearScores_Action()
 {
-    if (MsgBox(u"Last chance - I'm going to clear the scores!"_s, 305) != MsgBoxOK)
+    if (MsgBox(u"Last chance - I'm going to clear the scores!"_s, MsgBoxCode::ConfirmLoss) != MsgBoxOK)
         return;
     for (int row = 0; row < int(ScoreTableSize); ++row) {
         HighScores->setCell(row, 0, QString());

@@ -1,7 +1,7 @@
 // The About box: the program's name, version and credits, with links to the author and the web site.
 #include "update/AboutBox.h"
 
-#include "app/OutsideAddresses.h"
+#include "base/OutsideAddresses.h"
 #include "framework/Application.h"
 #include "framework/Desktop.h"
 

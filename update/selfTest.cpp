@@ -4,6 +4,8 @@
 #include "framework/Application.h"
 #include "update/updateWindow.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 selfTest::selfTest() : Window({.title = u"Self Test"_s, .width = 231, .height = 92})
@@ -22,5 +24,6 @@ selfTest::selfTest() : Window({.title = u"Self Test"_s, .width = 231, .height = 
 // The update window closes this one as it opens, and this one stays closed afterwards.
 void selfTest::PushButton1_Action()
 {
-    updateWindow::instance().ShowModal();
+    // Nothing follows here, however the update window ended.
+    std::ignore = updateWindow::instance().ShowModal();
 }

@@ -1,7 +1,7 @@
 // The update window: asks the maker's web site for the current version and offers a different one.
 #include "update/updateWindow.h"
 
-#include "app/OutsideAddresses.h"
+#include "base/OutsideAddresses.h"
 #include "framework/Application.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
@@ -88,7 +88,7 @@ void updateWindow::askUpgrade(const QString& newVersion, const QString& descript
     dialog.Explanation = description;
     dialog.CancelButton.Visible = true;
     dialog.AlternateActionButton = {u"Go to Website"_s, true};
-    dialog.IconCode = 3;
+    dialog.IconCode = MessageDialog::Question;
 
     switch (dialog.ShowModal()) {
     case MessageDialog::Pressed::Action:

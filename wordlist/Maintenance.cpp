@@ -1,7 +1,7 @@
 // The Maintenance window, which holds the word list and lets the player edit it.
 #include "wordlist/Maintenance.h"
 
-#include "app/Module1.h"
+#include "base/Module1.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
 #include "framework/FileDialogs.h"
@@ -136,7 +136,7 @@ void Maintenance::getPlist1()
     MsgBoxLater(u"Your word list could not be read from the file \"%1\": %2. The list starts empty, and the file "
                 u"is left as it is unless you change the list, which then replaces it when you quit."_s.arg(
                     file.path(), read.failure),
-                16);
+                MsgBoxCode::StopIcon);
 }
 
 void Maintenance::keepUnreadFile()
@@ -160,7 +160,8 @@ void Maintenance::savePlist1()
     writeList(*Wordwell, *stream);
     const std::optional<QString> failure = stream->Close();
     if (saveFailure_.toTell(failure.has_value()))
-        MsgBox(u"Your word list could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure), 16);
+        MsgBox(u"Your word list could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure),
+               MsgBoxCode::StopIcon);
 }
 
 void Maintenance::getNewFileData()
@@ -174,7 +175,7 @@ void Maintenance::getNewFileData()
     if (!imported.refusal.isEmpty()) {
         MsgBox(u"The file \"%1\" could not be loaded: %2. Your word list is unchanged."_s.arg(chosen->path(),
                                                                                               imported.refusal),
-               16);
+               MsgBoxCode::StopIcon);
         return;
     }
     Wordwell->DeleteAllRows();
@@ -190,7 +191,8 @@ void Maintenance::saveFileData()
     const auto stream = chosen->CreateTextFile();
     writeList(*Wordwell, *stream);
     if (const std::optional<QString> failure = stream->Close())
-        MsgBox(u"The word list could not be saved to the file \"%1\": %2"_s.arg(chosen->path(), *failure), 16);
+        MsgBox(u"The word list could not be saved to the file \"%1\": %2"_s.arg(chosen->path(), *failure),
+               MsgBoxCode::StopIcon);
 }
 
 void Maintenance::Wordwell_CellClick()
@@ -248,7 +250,7 @@ void Maintenance::SaveFile_Action()
 
 void Maintenance::ClearTable_Action()
 {
-    if (MsgBox(u"Last chance - I'm going to clear the table!"_s, 305, u""_s) != MsgBoxOK)
+    if (MsgBox(u"Last chance - I'm going to clear the table!"_s, MsgBoxCode::ConfirmLoss, u""_s) != MsgBoxOK)
         return;
     Wordwell->DeleteAllRows();
     NumRows->setText(u"0"_s);

@@ -1,9 +1,9 @@
 // The two menu bars, item by item, and which windows show them.
 #include "tests/app/MenuBarsTest.h"
 
-#include "app/MenuBar2.h"
 #include "app/Startup.h"
 #include "help/Help.h"
+#include "help/MenuBar2.h"
 #include "quiz/Window1.h"
 #include "scores/GameScores.h"
 #include "update/AboutBox.h"

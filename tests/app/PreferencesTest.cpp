@@ -2,8 +2,8 @@
 // window closes.
 #include "tests/app/PreferencesTest.h"
 
-#include "app/Module1.h"
 #include "app/Startup.h"
+#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"

@@ -1,8 +1,8 @@
 // Start-up order, one copy per preferences folder, the application's menu commands and the sound effects.
 #include "tests/app/StartupTest.h"
 
-#include "app/Module1.h"
 #include "app/Startup.h"
+#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/Listbox.h"
 #include "framework/OneCopy.h"
@@ -290,7 +290,7 @@ void StartupTest::secondStartBringsTheMainWindowForward()
             secondStart();
             other.Hide();
         });
-        other.ShowModal();
+        QCOMPARE(other.ShowModal(), Window::ModalEnd::Hidden);
     } else {
         activate(&other);
         secondStart();

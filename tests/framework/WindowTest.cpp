@@ -139,27 +139,36 @@ void WindowTest::pushRunsTheActionOnlyWhenEnabled()
     QCOMPARE(window.pressed, (QStringList{u"First"_s, u"First"_s}));
 }
 
-void WindowTest::showModalEndsWhenHidden()
+void WindowTest::showModalSaysHowItEnded_data()
 {
+    QTest::addColumn<Window::ModalEnd>("end");
+    QTest::newRow("hidden") << Window::ModalEnd::Hidden;
+    QTest::newRow("closed") << Window::ModalEnd::Closed;
+    QTest::newRow("program quitting") << Window::ModalEnd::Quitting;
+}
+
+void WindowTest::showModalSaysHowItEnded()
+{
+    QFETCH(Window::ModalEnd, end);
     HiddenWindow& window = HiddenWindow::instance();
     bool wasVisible = false;
     QTimer::singleShot(0, &window, [&] {
         wasVisible = window.isVisible() && window.isModal();
-        window.Hide();
+        if (end == Window::ModalEnd::Hidden)
+            window.Hide();
+        else if (end == Window::ModalEnd::Closed)
+            window.Close();
+        else
+            app_->Quit();
     });
-    window.ShowModal();
+    QCOMPARE(window.ShowModal(), end);
     QVERIFY(wasVisible);
-    QVERIFY(!window.isVisible());
-    QVERIFY(!window.isModal());
-    QCOMPARE(Window::existingInstance<HiddenWindow>(), &window);
-}
-
-void WindowTest::showModalEndsWhenClosed()
-{
-    HiddenWindow& window = HiddenWindow::instance();
-    QTimer::singleShot(0, &window, [&] { window.Close(); });
-    window.ShowModal();
-    QVERIFY(!Window::existingInstance<HiddenWindow>());
+    const bool kept = end == Window::ModalEnd::Hidden;
+    QCOMPARE(Window::existingInstance<HiddenWindow>() != nullptr, kept);
+    if (kept) {
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.isModal());
+    }
 }
 
 void WindowTest::timerFiresOnceWhenStarted()

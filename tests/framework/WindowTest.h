@@ -21,8 +21,8 @@ private Q_SLOTS:
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
     void pushRunsTheActionOnlyWhenEnabled();
-    void showModalEndsWhenHidden();
-    void showModalEndsWhenClosed();
+    void showModalSaysHowItEnded_data();
+    void showModalSaysHowItEnded();
     void timerFiresOnceWhenStarted();
     void quitClosesEveryWindowOnce();
 

@@ -1,13 +1,13 @@
 // "Print Help" from the main window and the Help window: pages, footers, cancelling, shortcuts.
 #include "tests/help/HelpPrintingTest.h"
 
-#include "app/MenuBar2.h"
 #include "app/Startup.h"
 #include "framework/Controls.h"
 #include "framework/Printing.h"
 #include "framework/TestSeams.h"
 #include "help/Help.h"
 #include "help/HelpText.h"
+#include "help/MenuBar2.h"
 #include "quiz/Window1.h"
 #include "scores/GameScores.h"
 #include "tests/help/LaidOutLines.h"

@@ -1,11 +1,11 @@
 // The Help window and its built-in text.
 #include "tests/help/HelpWindowTest.h"
 
-#include "app/MenuBar2.h"
 #include "app/Startup.h"
 #include "framework/Controls.h"
 #include "help/Help.h"
 #include "help/HelpText.h"
+#include "help/MenuBar2.h"
 
 #include <QFontInfo>
 #include <QTest>

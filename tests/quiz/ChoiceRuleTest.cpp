@@ -2,8 +2,8 @@
 // right: whole tests on small lists built for it.
 #include "tests/quiz/ChoiceRuleTest.h"
 
-#include "app/Module1.h"
 #include "app/Startup.h"
+#include "base/Module1.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
 #include "tests/quiz/QuizPlay.h"

@@ -2,8 +2,8 @@
 // equally likely.
 #include "tests/quiz/DrawStatisticsTest.h"
 
-#include "app/Module1.h"
 #include "app/Startup.h"
+#include "base/Module1.h"
 #include "framework/TestSeams.h"
 #include "quiz/ChoiceDraw.h"
 #include "quiz/Window1.h"

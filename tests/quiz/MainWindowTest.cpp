@@ -1,9 +1,9 @@
 // The main window: its table, the idle state, keyboard play and its commands.
 #include "tests/quiz/MainWindowTest.h"
 
-#include "app/Module1.h"
-#include "app/OutsideAddresses.h"
 #include "app/Startup.h"
+#include "base/Module1.h"
+#include "base/OutsideAddresses.h"
 #include "framework/Dialogs.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"

@@ -1,8 +1,8 @@
 // Whole tests played through the main window: scoring, the end of a test, the timers and sounds.
 #include "tests/quiz/QuizEngineTest.h"
 
-#include "app/Module1.h"
 #include "app/Startup.h"
+#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"

@@ -1,8 +1,8 @@
 // The new-entry window: its table, the name field and the ranking of a new high score.
 #include "tests/scores/CongratulationsTest.h"
 
-#include "app/Module1.h"
 #include "app/Startup.h"
+#include "base/Module1.h"
 #include "framework/Listbox.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
@@ -278,8 +278,8 @@ void CongratulationsTest::systemEndEntersAWaitingScore()
     // As the system asks at log-out: nobody may be there to press Enter.
     ::raise(SIGTERM);
     QTRY_VERIFY(app_->isQuitting());
-    const QStringList ranked{u"Ana:50"_s, u"Bo:40"_s, u"Cy:40"_s, u"Di:30"_s, u"Ed:20"_s,
-                             u"Fe:10"_s,  u"Gu:8"_s,  typed + u":7"_s, u"Ha:6"_s, u"Io:4"_s};
+    const QStringList ranked{u"Ana:50"_s, u"Bo:40"_s, u"Cy:40"_s,      u"Di:30"_s, u"Ed:20"_s,
+                             u"Fe:10"_s,  u"Gu:8"_s,  typed + u":7"_s, u"Ha:6"_s,  u"Io:4"_s};
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
 }
 

@@ -1,7 +1,7 @@
 // A fresh start for each test: an empty preferences folder, the seams on, no windows left over.
 #include "tests/support/Fixture.h"
 
-#include "app/Module1.h"
+#include "base/Module1.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"
 #include "framework/Window.h"

@@ -1,7 +1,7 @@
 // The HTTP client against a local server: pages, errors, the size limits, redirects and dropped requests.
 #include "tests/update/HttpSocketTest.h"
 
-#include "app/OutsideAddresses.h"
+#include "base/OutsideAddresses.h"
 #include "framework/Http.h"
 #include "framework/TestSeams.h"
 

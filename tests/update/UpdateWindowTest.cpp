@@ -1,7 +1,7 @@
 // The update check, run from the Self Test window against a local server.
 #include "tests/update/UpdateWindowTest.h"
 
-#include "app/OutsideAddresses.h"
+#include "base/OutsideAddresses.h"
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "update/UpdateText.h"

@@ -1,8 +1,8 @@
 // The About box and the Self Test window: their tables, the version they show and their buttons.
 #include "tests/update/VersionWindowsTest.h"
 
-#include "app/OutsideAddresses.h"
 #include "app/Version.h"
+#include "base/OutsideAddresses.h"
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"

@@ -1,8 +1,8 @@
 // The word-list file: read at start-up, written at quit, and the fallbacks around it.
 #include "tests/wordlist/WordListFileTest.h"
 
-#include "app/Module1.h"
 #include "app/Startup.h"
+#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"

@@ -1,8 +1,8 @@
 // The Help window's menu bar: File and Edit only.
-#include "app/MenuBar2.h"
+#include "help/MenuBar2.h"
 
-#include "app/EditMenu.h"
 #include "framework/Application.h"
+#include "framework/Menus.h"
 
 #include <QPointer>
 

@@ -1,5 +1,5 @@
 // The preferences file: whether the sound effects are on.
-#include "app/Preferences.h"
+#include "base/Preferences.h"
 
 #include "framework/Dialogs.h"
 #include "framework/Files.h"
@@ -42,5 +42,6 @@ void writeSoundSetting(bool soundOn)
 {
     const FolderItem file = preferencesFile();
     if (const std::optional<QString> failure = writeWord(file, soundOn ? u"True"_s : u"False"_s))
-        MsgBox(u"Your sound setting could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure), 16);
+        MsgBox(u"Your sound setting could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure),
+               MsgBoxCode::StopIcon);
 }

@@ -1,5 +1,5 @@
 // The shared quiz state, the three sound effects and the Sound menu items.
-#include "app/Module1.h"
+#include "base/Module1.h"
 
 #include "framework/Application.h"
 #include "framework/Sound.h"
