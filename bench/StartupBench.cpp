@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,12 +29,22 @@ namespace {
 constexpr int Rows = 1'000'000;
 QString benchFolder;
 
+// Puts the file's content on the disk, so that writing it does not fall into the syncs of a
+// start's own saves.
+void syncToDisk(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
+        qFatal("cannot sync %s", qPrintable(path));
+}
+
 // Written when first needed, so that a run of the other benchmarks alone starts at once.
 const QString& millionRowFile()
 {
     static const QString path = [] {
         const QString file = QDir(benchFolder).filePath(u"million-rows.txt"_s);
         writeWordListFile(file, Rows);
+        syncToDisk(file);
         return file;
     }();
     return path;
@@ -128,8 +139,11 @@ void Start(benchmark::State& state, WordList wordList)
         state.PauseTiming();
         QTemporaryDir preferences;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(preferences.path()));
-        if (!wordListFile.isEmpty())
-            QFile::copy(wordListFile, QDir(preferences.path()).filePath(u"lexorinomaintenance3.txt"_s));
+        if (!wordListFile.isEmpty()) {
+            const QString copy = QDir(preferences.path()).filePath(u"lexorinomaintenance3.txt"_s);
+            QFile::copy(wordListFile, copy);
+            syncToDisk(copy);
+        }
         const PeakMemory peak;
         state.ResumeTiming();
         // Start-up sets the shared state back to its start-of-program values itself.
