@@ -34,9 +34,15 @@ std::vector<std::pair<QString, QString>> readAndSplit(const QString& path)
 void measureReadFloor(benchmark::State& state, const QString& path)
 {
     for (auto _ : state) {
+        state.PauseTiming();
         const PeakMemory peak;
-        const auto rows = readAndSplit(path);
+        state.ResumeTiming();
+        auto rows = readAndSplit(path);
         benchmark::DoNotOptimize(rows.data());
+        // The rows are freed outside the measure, as the operations compared with it free theirs.
+        state.PauseTiming();
         peak.count(state);
+        rows = {};
+        state.ResumeTiming();
     }
 }

@@ -1,6 +1,6 @@
-// Start-up to the main window's first frame, each start a fresh one: with the default word list
-// beside a bare main window with a menu bar, and with a million-row word list beside reading the
-// file into plain strings.
+// Start-up to the main window's first frame, each start a fresh one: with the default word list,
+// on a first run and on the start after it, beside a bare main window with a menu bar, and with a
+// million-row word list beside reading the file into plain strings.
 #include "app/Startup.h"
 #include "bench/BenchMain.h"
 #include "bench/PeakMemory.h"
@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Rows = 1'000'000;
+const QString WordListFileName = u"lexorinomaintenance3.txt"_s;
 QString benchFolder;
 
 // Puts the file's content on the disk, so that writing it does not fall into the syncs of a
@@ -38,19 +40,55 @@ void syncToDisk(const QString& path)
         qFatal("cannot sync %s", qPrintable(path));
 }
 
-// Written when first needed, so that a run of the other benchmarks alone starts at once.
-const QString& millionRowFile()
+// Whatever a start left to be deleted goes before the next start.
+void deleteLeftovers()
 {
-    static const QString path = [] {
-        const QString file = QDir(benchFolder).filePath(u"million-rows.txt"_s);
-        writeWordListFile(file, Rows);
-        syncToDisk(file);
-        return file;
-    }();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString madeFolder(const QString& name)
+{
+    const QString path = QDir(benchFolder).filePath(name);
+    QDir().mkpath(path);
     return path;
 }
 
-enum class WordList { Default, MillionRows };
+// The files each start finds in its preferences folder, copied from a folder made when first
+// needed, so that a run of some of the benchmarks starts at once.
+
+const QString& firstRunFiles()
+{
+    static const QString folder = madeFolder(u"first-run"_s);
+    return folder;
+}
+
+// As a first run leaves them when the player quits: the preferences, the high-score table and
+// the default list in the word-list file.
+const QString& filesAfterAFirstRun()
+{
+    static const QString folder = [] {
+        const QString path = madeFolder(u"after-a-first-run"_s);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
+        startLexorino()->Quit();
+        deleteLeftovers();
+        for (const QString& name : QDir(path).entryList(QDir::Files))
+            syncToDisk(QDir(path).filePath(name));
+        return path;
+    }();
+    return folder;
+}
+
+const QString& millionRowFiles()
+{
+    static const QString folder = [] {
+        const QString path = madeFolder(u"million-rows"_s);
+        const QString file = QDir(path).filePath(WordListFileName);
+        writeWordListFile(file, Rows);
+        syncToDisk(file);
+        return path;
+    }();
+    return folder;
+}
 
 // Sees the first paint of a window. One expose paints the whole window, so once the events that
 // brought it are processed, the window's first frame is drawn.
@@ -82,12 +120,6 @@ bool waitForFirstFrame(QWidget& window)
     while (!paint.seen() && !deadline.hasExpired())
         QCoreApplication::processEvents();
     return paint.seen();
-}
-
-// Whatever a start left to be deleted goes before the next start.
-void deleteLeftovers()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A plain main window of the main window's size, with a menu bar of seven menus and their items.
@@ -131,17 +163,18 @@ void BareWindow(benchmark::State& state)
     }
 }
 
-// Each start has a preferences folder of its own, holding the word-list file or nothing.
-void Start(benchmark::State& state, WordList wordList)
+// Each start has a preferences folder of its own, with a copy of the files given.
+void Start(benchmark::State& state, const QString& (*files)())
 {
-    const QString wordListFile = wordList == WordList::MillionRows ? millionRowFile() : QString();
+    const QDir source(files());
+    std::optional<QTemporaryDir> preferences;
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir preferences;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(preferences.path()));
-        if (!wordListFile.isEmpty()) {
-            const QString copy = QDir(preferences.path()).filePath(u"lexorinomaintenance3.txt"_s);
-            QFile::copy(wordListFile, copy);
+        preferences.emplace();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(preferences->path()));
+        for (const QString& name : source.entryList(QDir::Files)) {
+            const QString copy = QDir(preferences->path()).filePath(name);
+            QFile::copy(source.filePath(name), copy);
             syncToDisk(copy);
         }
         const PeakMemory peak;
@@ -154,13 +187,14 @@ void Start(benchmark::State& state, WordList wordList)
         peak.count(state);
         app.reset();
         deleteLeftovers();
+        preferences.reset();
         state.ResumeTiming();
     }
 }
 
 void ReadFloor(benchmark::State& state)
 {
-    measureReadFloor(state, millionRowFile());
+    measureReadFloor(state, QDir(millionRowFiles()).filePath(WordListFileName));
 }
 
 // Each start beside its floor, with the same iterations and so the same suffix to its name.
@@ -169,7 +203,7 @@ std::string floorOf(const std::string& name)
     const size_t slash = name.find('/', name.find('/') + 1);
     const std::string operation = name.substr(0, slash);
     const std::string suffix = slash == std::string::npos ? std::string() : name.substr(slash);
-    if (operation == "Start/DefaultList")
+    if (operation == "Start/FirstRun" || operation == "Start/AfterAFirstRun")
         return "BareWindow" + suffix;
     if (operation == "Start/MillionRows")
         return "ReadFloor" + suffix;
@@ -179,9 +213,10 @@ std::string floorOf(const std::string& name)
 } // namespace
 
 BENCHMARK(BareWindow)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, DefaultList, WordList::Default)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, FirstRun, firstRunFiles)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, AfterAFirstRun, filesAfterAFirstRun)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadFloor)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Start, MillionRows, WordList::MillionRows)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, MillionRows, millionRowFiles)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
