@@ -3,28 +3,25 @@
 
 #include "framework/Dialogs.h"
 #include "framework/ListModel.h"
+#include "framework/SharedInstance.h"
+#include "scores/ScoreTable.h"
 
 #include <QObject>
 
 // Rows 0 to 9 are the table, best first: column 0 the name, column 1 the score text. One table is
-// made at start-up and shared by the windows that show and change it.
-class HighScoreTable final : public QObject
+// made at start-up, reached by instance(), and shared by the windows that show and change it.
+class HighScoreTable final : public QObject, public SharedInstance<HighScoreTable>
 {
     Q_OBJECT
 
 public:
-    // The table made first becomes the instance, until it is destroyed.
-    HighScoreTable();
-    ~HighScoreTable() override;
-
-    // The table made at start-up.
-    static HighScoreTable& instance();
-
     const ListModel& rows() const { return rows_; }
     ListModel& rows() { return rows_; }
+    // The entries of every row, best first.
+    QList<ScoreEntry> entries() const;
 
-    // Reads the high-score file, writing the default one first when there is none; the player is
-    // told when it cannot be read.
+    // Reads the high-score file in place of the rows, writing the default file first when there
+    // is none; the player is told when it cannot be read.
     void load();
     // Writes rows 0 to 9 to the file; tells the player when that fails.
     void save();
@@ -35,8 +32,17 @@ public:
     // The numeric value of the tenth entry's score, which a new high score must beat.
     double tenthScore() const;
 
+    // A Scores window closed with its close box takes its rows along: the next one made reads
+    // the file again.
+    void readAgainForNextWindow();
+    // Called as a Scores window is made: reads the file again when the last one was closed.
+    void prepareForWindow();
+
 private:
+    void showEntries(const QList<ScoreEntry>& entries);
+
     ListModel rows_{nullptr, 2};
+    bool readAgain_ = false;
     // A rename saves at every keystroke.
     FailureNotice saveFailure_;
 };

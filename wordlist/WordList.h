@@ -4,6 +4,7 @@
 #include "framework/Dialogs.h"
 #include "framework/Files.h"
 #include "framework/ListModel.h"
+#include "framework/SharedInstance.h"
 #include "wordlist/DefaultWordList.h"
 
 #include <QObject>
@@ -12,19 +13,12 @@
 #include <vector>
 
 // Column 0 of each row is the English word or phrase, column 1 its Spanish translation. One list
-// is made at start-up and shared by the windows that show it.
-class WordList final : public QObject
+// is made at start-up, reached by instance(), and shared by the windows that show it.
+class WordList final : public QObject, public SharedInstance<WordList>
 {
     Q_OBJECT
 
 public:
-    // The list made first becomes the instance, until it is destroyed.
-    WordList();
-    ~WordList() override;
-
-    // The list made at start-up.
-    static WordList& instance();
-
     const ListModel& rows() const { return rows_; }
     ListModel& rows() { return rows_; }
     int count() const { return rows_.rowCount(); }

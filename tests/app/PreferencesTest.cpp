@@ -111,6 +111,7 @@ void PreferencesTest::unwritableFolderStillStartsAndQuits()
     QVERIFY(Module1::SoundFlag);
     QVERIFY(Module1::SoundOn()->Checked());
     choose(*app_, u"SoundOff"_s);
+    choose(*app_, u"MaintenanceShow"_s);
     // Neither file can be saved; the player is told of each once, though both windows save the list.
     TestSeams::answerNextMessage(MsgBoxOK);
     TestSeams::answerNextMessage(MsgBoxOK);

@@ -2,10 +2,12 @@
 #include "tests/support/Fixture.h"
 
 #include "base/Module1.h"
+#include "framework/Application.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"
 #include "framework/Window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,11 @@ void typeKeys(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void triggerMenuItem(Application& app, const QString& name)
+{
+    app.defaultMenuBar().Child(name)->action()->trigger();
 }
 
 void activate(QWidget* window)

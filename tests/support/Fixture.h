@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class Application;
 class Listbox;
 class QLineEdit;
 class QWidget;
@@ -29,6 +30,8 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
+// Chooses the menu item of that name in the application's menu bar, as the player would.
+void triggerMenuItem(Application& app, const QString& name);
 // Makes a window the active one, as a click on it would.
 void activate(QWidget* window);
 // Types each character as a key of its own, letters outside ASCII included.
