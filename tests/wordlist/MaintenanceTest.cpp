@@ -278,6 +278,7 @@ void MaintenanceTest::useDefaultListRestoresTheBuiltInRows()
     for (const WordPair& pair : defaultWordList())
         builtIn.append({pair.english, pair.spanish});
     QCOMPARE(rowsOf(*maintenance.Wordwell), builtIn);
+    QCOMPARE(rowsOf(*maintenance.Wordwell1), builtIn);
 
     maintenance.NewWord->setText(u"zzz"_s);
     maintenance.AddRow->Push();

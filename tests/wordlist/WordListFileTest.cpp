@@ -148,6 +148,9 @@ void WordListFileTest::unreadableFileIsKeptUnlessTheListChanges()
     TestSeams::answerNextMessage(MsgBoxOK);
     QTRY_COMPARE(TestSeams::shownMessages(), QStringList{told});
     QCOMPARE(WordList::instance().count(), 0);
+    // Looking at the empty list is no change.
+    triggerMenuItem(*app_, u"MaintenanceShow"_s);
+    QCOMPARE(Maintenance::instance().NumRows->text(), u"0"_s);
 
     if (changed)
         addRows(WordList::instance(), {{u"dog"_s, u"perro"_s}});
