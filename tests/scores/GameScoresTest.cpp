@@ -44,7 +44,7 @@ void GameScoresTest::cleanup()
 void GameScoresTest::showScores()
 {
     activate(&Window1::instance());
-    app_->defaultMenuBar().Child(u"ScoresShowScores"_s)->action()->trigger();
+    triggerMenuItem(u"ScoresShowScores"_s);
 }
 
 void GameScoresTest::windowMatchesItsTable()

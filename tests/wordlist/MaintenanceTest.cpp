@@ -113,10 +113,10 @@ void MaintenanceTest::windowOnlyHidesAndKeepsItsState()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(Window::existingInstance<Maintenance>(), &maintenance);
     QVERIFY(!maintenance.isVisible());
-    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    triggerMenuItem(u"MaintenanceShow"_s);
     maintenance.CloseWindow->Push();
     QVERIFY(!maintenance.isVisible());
-    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    triggerMenuItem(u"MaintenanceShow"_s);
 
     QVERIFY(maintenance.isVisible());
     QCOMPARE(maintenance.Wordwell->ListCount(), 2);
