@@ -7,7 +7,6 @@
 #include "framework/Application.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
-#include "framework/Listbox.h"
 #include "framework/Sound.h"
 #include "framework/Text.h"
 #include "help/HelpPrinting.h"
@@ -15,7 +14,9 @@
 #include "quiz/RightAnswers.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
+#include "scores/HighScoreTable.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -107,11 +108,11 @@ void Window1::Event_Open()
 void Window1::Event_Close()
 {
     savePlist();
-    Maintenance::instance().savePlist1();
+    WordList::instance().save();
     Application::instance().Quit();
 }
 
-// The idle state. Its first use makes the Scores window, hidden, which loads the high-score table.
+// The idle state, which hides the Scores window when there is one.
 void Window1::Initialize()
 {
     ComboBox1->setEnabled(false);
@@ -125,10 +126,11 @@ void Window1::Initialize()
     ChosenWord->clear();
     ComboBox1->setEditText(QString());
     TestOver->hide();
-    GameScores& scores = GameScores::instance(Window::Made::Hidden);
-    scores.setLeft(740);
-    scores.setTop(70);
-    scores.Hide();
+    if (GameScores* scores = Window::existingInstance<GameScores>()) {
+        scores->setLeft(740);
+        scores->setTop(70);
+        scores->Hide();
+    }
     Answer->hide();
     Banner->hide();
     Label->hide();
@@ -172,7 +174,7 @@ void Window1::Setup()
 
 bool Window1::waitForEnoughPairs()
 {
-    Module1::Z = Maintenance::instance().Wordwell->ListCount();
+    Module1::Z = WordList::instance().count();
     while (Module1::Z < MinimumPairs) {
         MsgBox(u"You must have at least 30 Spanish words to play this game.  I will open the Maintenance window so "
                u"that you can add more Spanish words."_s);
@@ -182,7 +184,7 @@ bool Window1::waitForEnoughPairs()
         maintenance.setTop(70);
         if (maintenance.ShowModal() == Window::ModalEnd::Quitting)
             return false;
-        Module1::Z = Maintenance::instance().Wordwell->ListCount();
+        Module1::Z = WordList::instance().count();
     }
     return true;
 }
@@ -191,7 +193,7 @@ bool Window1::waitForEnoughPairs()
 // answers reads the list in the same pass.
 void Window1::loadWorkingArrays()
 {
-    const ListModel& words = Maintenance::instance().Wordwell->model();
+    const ListModel& words = WordList::instance().rows();
     const qsizetype count = Module1::Z;
     Module1::WordArray.resize(count);
     Module1::DescriptionArray.resize(count);
@@ -306,8 +308,7 @@ void Window1::CheckScore()
     Module1::NewHighScoreFlag = false;
     if (Module1::Points <= 0)
         return;
-    const double tenthScore = Val(GameScores::instance().HighScores->Cell(9, 1));
-    Module1::NewHighScoreFlag = tenthScore < Module1::Points;
+    Module1::NewHighScoreFlag = HighScoreTable::instance().tenthScore() < Module1::Points;
 }
 
 void Window1::Congratulations_EntryMade()

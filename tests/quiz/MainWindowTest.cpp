@@ -12,6 +12,7 @@
 #include "scores/GameScores.h"
 #include "tests/quiz/QuizPlay.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -56,11 +57,6 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
     QTest::keyClick(focus, key, modifiers);
-}
-
-void triggerMenuItem(App& app, const QString& name)
-{
-    app.defaultMenuBar().Child(name)->action()->trigger();
 }
 
 } // namespace
@@ -319,7 +315,7 @@ void MainWindowTest::wordListIsRefusedDuringATest()
     const QString spanish = window.ChosenWord->text();
     if (refused)
         TestSeams::answerNextMessage(MsgBoxOK);
-    triggerMenuItem(*app_, u"MaintenanceShow"_s);
+    triggerMenuItem(u"MaintenanceShow"_s);
 
     Maintenance& maintenance = Maintenance::instance();
     QCOMPARE(maintenance.isVisible(), !refused);
@@ -361,9 +357,8 @@ void MainWindowTest::quitButtonDiscardsTheTest()
 void MainWindowTest::closingSavesAndQuits()
 {
     Window1& window = Window1::instance();
-    triggerMenuItem(*app_, u"SoundOff"_s);
-    Maintenance::instance().Wordwell->AddRow(u"word 41"_s);
-    Maintenance::instance().Wordwell->setCell(40, 1, u"palabra 41"_s);
+    triggerMenuItem(u"SoundOff"_s);
+    WordList::instance().add(u"word 41"_s, u"palabra 41"_s);
     QTest::mouseClick(window.StartTest, Qt::LeftButton);
     answer(window, true);
     window.close();

@@ -6,6 +6,7 @@
 #include "framework/Listbox.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
+#include "scores/HighScoreTable.h"
 #include "tests/scores/ScoreEntries.h"
 
 #include <QPointer>
@@ -61,10 +62,6 @@ void CongratulationsTest::finishTest(const QByteArray& file, int points)
 {
     fixture_.writePreferencesFile(FileName, file);
     app_ = startLexorino();
-    GameScores& scores = GameScores::instance();
-    scores.setLeft(740);
-    scores.setTop(70);
-    scores.Hide();
     Module1::Points = points;
     Module1::NewHighScoreFlag = true;
     Module1::AnswerGivenFlag = true;
@@ -179,7 +176,7 @@ void CongratulationsTest::enterRanksTheEntry()
     QVERIFY(scores.isVisible());
     QCOMPARE(scores.Left(), 600);
     QCOMPARE(scores.Top(), 70);
-    QCOMPARE(rowsOf(*scores.HighScores), ranked);
+    QCOMPARE(compactOf(rowsOf(*scores.HighScores)), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
     QVERIFY(!Module1::NewHighScoreFlag);
     QVERIFY(Module1::AnswerGivenFlag);
@@ -199,7 +196,7 @@ void CongratulationsTest::enterRemakesAClosedScoresWindow()
     GameScores* scores = Window::existingInstance<GameScores>();
     QVERIFY(scores);
     QVERIFY(scores->isVisible());
-    QCOMPARE(rowsOf(*scores->HighScores), ranked);
+    QCOMPARE(compactOf(rowsOf(*scores->HighScores)), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
 }
 
@@ -232,7 +229,7 @@ void CongratulationsTest::nextHighScoreOffersTheLastName()
     QVERIFY(window->isHidden());
     QVERIFY(!Module1::NewHighScoreFlag);
     const QStringList ranked = QStringList{u"Ana:10"_s, u"Ana:5"_s} + tenZeros().first(8);
-    QCOMPARE(rowsOf(*GameScores::instance().HighScores), ranked);
+    QCOMPARE(compactOf(rowsOf(*GameScores::instance().HighScores)), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
 }
 
@@ -245,9 +242,8 @@ void CongratulationsTest::closeBoxMakesNoEntry()
 
     closeWithCloseBox(window);
     QVERIFY(!Window::existingInstance<Congratulations>());
-    GameScores& scores = GameScores::instance();
-    QVERIFY(scores.isHidden());
-    QCOMPARE(rowsOf(*scores.HighScores), TenPlayers);
+    QVERIFY(!Window::existingInstance<GameScores>());
+    QCOMPARE(compactOf(rowsOf(HighScoreTable::instance().rows())), TenPlayers);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
     QVERIFY(Module1::NewHighScoreFlag);
     QVERIFY(Module1::AnswerGivenFlag);

@@ -7,6 +7,7 @@
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
 #include "scores/GameScores.h"
+#include "scores/HighScoreTable.h"
 #include "tests/scores/ScoreEntries.h"
 
 #include <QAction>
@@ -43,16 +44,16 @@ void GameScoresTest::cleanup()
 void GameScoresTest::showScores()
 {
     activate(&Window1::instance());
-    app_->defaultMenuBar().Child(u"ScoresShowScores"_s)->action()->trigger();
+    triggerMenuItem(u"ScoresShowScores"_s);
 }
 
 void GameScoresTest::windowMatchesItsTable()
 {
     app_ = startLexorino();
-    GameScores& scores = GameScores::instance();
-    // Start-up made it hidden; Show Scores brings it out.
-    QVERIFY(!scores.isVisible());
+    // Made when the player first asks for it.
+    QVERIFY(!Window::existingInstance<GameScores>());
     showScores();
+    GameScores& scores = GameScores::instance();
     QVERIFY(scores.isVisible());
     QCOMPARE(scores.windowTitle(), u"High Scores"_s);
     QCOMPARE(scores.centralWidget()->size(), QSize(250, 236));
@@ -107,7 +108,7 @@ void GameScoresTest::firstStartWritesTheDefaultFile()
     QCOMPARE(scores->Left(), 600);
     QCOMPARE(scores->Top(), 70);
     QCOMPARE(fixture_.readPreferencesFile(FileName), QByteArray(" \t0\n").repeated(10));
-    QCOMPARE(rowsOf(*scores->HighScores), QStringList(10, u" :0"_s));
+    QCOMPARE(compactOf(rowsOf(*scores->HighScores)), QStringList(10, u" :0"_s));
 }
 
 void GameScoresTest::readsAndRewritesFiles_data()
@@ -137,11 +138,11 @@ void GameScoresTest::readsAndRewritesFiles()
     QFETCH(QByteArray, saved);
     fixture_.writePreferencesFile(FileName, file);
     app_ = startLexorino();
-    GameScores& scores = GameScores::instance();
-    QCOMPARE(rowsOf(*scores.HighScores), shown);
+    HighScoreTable& table = HighScoreTable::instance();
+    QCOMPARE(compactOf(rowsOf(table.rows())), shown);
     QCOMPARE(fixture_.readPreferencesFile(FileName), file);
 
-    scores.saveScoresPlist();
+    table.save();
     QCOMPARE(fixture_.readPreferencesFile(FileName), saved);
 }
 
@@ -167,7 +168,7 @@ void GameScoresTest::clearScores()
     TestSeams::answerNextMessage(answer);
     scores.ClearScores->Push();
     QCOMPARE(TestSeams::shownMessages(), QStringList{ClearMessage});
-    QCOMPARE(rowsOf(*scores.HighScores), shown);
+    QCOMPARE(compactOf(rowsOf(*scores.HighScores)), shown);
     QCOMPARE(fixture_.readPreferencesFile(FileName), saved);
 }
 
@@ -211,7 +212,7 @@ void GameScoresTest::renameInPlaceSavesEachChange()
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(expected));
     QTest::keyClick(editor, Qt::Key(key));
     expected[2] = kept + u":30"_s;
-    QCOMPARE(rowsOf(list), expected);
+    QCOMPARE(compactOf(rowsOf(list)), expected);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(expected));
 }
 
@@ -222,7 +223,7 @@ void GameScoresTest::closedWindowRereadsTheFileWhenShownAgain()
     showScores();
     QPointer<GameScores> first = Window::existingInstance<GameScores>();
     QVERIFY(first);
-    first->HighScores->setCell(0, 0, u"unsaved"_s);
+    HighScoreTable::instance().rows().setCell(0, 0, u"unsaved"_s);
 
     first->close();
     QVERIFY(!Window::existingInstance<GameScores>());
@@ -239,7 +240,7 @@ void GameScoresTest::closedWindowRereadsTheFileWhenShownAgain()
     QVERIFY(again->isVisible());
     QCOMPARE(again->Left(), 600);
     QCOMPARE(again->Top(), 70);
-    QCOMPARE(rowsOf(*again->HighScores), edited);
+    QCOMPARE(compactOf(rowsOf(*again->HighScores)), edited);
 }
 
 void GameScoresTest::unusableFileKeepsTheTableInMemory()
@@ -256,12 +257,12 @@ void GameScoresTest::unusableFileKeepsTheTableInMemory()
              u"empty, and the file is left as it is until a score is entered, renamed or cleared."_s.arg(path));
     showScores();
     GameScores& scores = GameScores::instance();
-    QCOMPARE(rowsOf(*scores.HighScores), QStringList(10, u" :0"_s));
+    QCOMPARE(compactOf(rowsOf(*scores.HighScores)), QStringList(10, u" :0"_s));
 
     TestSeams::answerNextMessage(MsgBoxOK);
     TestSeams::answerNextMessage(MsgBoxOK);
     scores.ClearScores->Push();
-    QCOMPARE(rowsOf(*scores.HighScores), QStringList(10, u":0"_s));
+    QCOMPARE(compactOf(rowsOf(*scores.HighScores)), QStringList(10, u":0"_s));
     QCOMPARE(TestSeams::shownMessages().size(), 3);
     QVERIFY(TestSeams::shownMessages().last().startsWith(
         u"Your high scores could not be saved to the file \"%1\": "_s.arg(path)));

@@ -1,9 +1,6 @@
 // Writes high-score entries compactly in tests: "name:score", split at the last colon.
 #include "tests/scores/ScoreEntries.h"
 
-#include "framework/Listbox.h"
-#include "scores/ScoreRows.h"
-
 using namespace Qt::StringLiterals;
 
 QList<ScoreEntry> entriesOf(const QStringList& compact)
@@ -32,7 +29,10 @@ QByteArray fileOfEntries(const QStringList& compact)
     return bytes;
 }
 
-QStringList rowsOf(const Listbox& list)
+QStringList compactOf(const Rows& rows)
 {
-    return compactOf(scoreEntries(list, list.ListCount()));
+    QStringList compact;
+    for (const QStringList& row : rows)
+        compact.append(row.join(u':'));
+    return compact;
 }

@@ -5,11 +5,13 @@
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OddFiles.h"
-#include "tests/wordlist/Rows.h"
+#include "tests/support/Rows.h"
 #include "wordlist/DefaultWordList.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,24 +21,9 @@
 #include <QTest>
 #include <QWindow>
 
-using namespace Qt::StringLiterals;
+    using namespace Qt::StringLiterals;
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+namespace {} // namespace
 
 void MaintenanceTest::init()
 {
@@ -53,10 +40,9 @@ void MaintenanceTest::cleanup()
 
 Maintenance& MaintenanceTest::withRows(const QList<QStringList>& rows)
 {
-    Maintenance& maintenance = Maintenance::instance();
-    addRows(*maintenance.Wordwell, rows);
-    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
-    return maintenance;
+    addRows(WordList::instance().rows(), rows);
+    triggerMenuItem(u"MaintenanceShow"_s);
+    return Maintenance::instance();
 }
 
 QString MaintenanceTest::documentPath(const QString& name) const
@@ -127,10 +113,10 @@ void MaintenanceTest::windowOnlyHidesAndKeepsItsState()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(Window::existingInstance<Maintenance>(), &maintenance);
     QVERIFY(!maintenance.isVisible());
-    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    triggerMenuItem(u"MaintenanceShow"_s);
     maintenance.CloseWindow->Push();
     QVERIFY(!maintenance.isVisible());
-    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    triggerMenuItem(u"MaintenanceShow"_s);
 
     QVERIFY(maintenance.isVisible());
     QCOMPARE(maintenance.Wordwell->ListCount(), 2);
@@ -279,6 +265,7 @@ void MaintenanceTest::useDefaultListRestoresTheBuiltInRows()
     for (const WordPair& pair : defaultWordList())
         builtIn.append({pair.english, pair.spanish});
     QCOMPARE(rowsOf(*maintenance.Wordwell), builtIn);
+    QCOMPARE(rowsOf(*maintenance.Wordwell1), builtIn);
 
     maintenance.NewWord->setText(u"zzz"_s);
     maintenance.AddRow->Push();
@@ -395,7 +382,7 @@ void MaintenanceTest::saveThenLoadGivesTheSameRows()
     TestSeams::answerNextFileDialog(path);
     maintenance.SaveFile->Push();
     QVERIFY(QFile::exists(path));
-    maintenance.Wordwell->DeleteAllRows();
+    WordList::instance().clear();
 
     TestSeams::answerNextFileDialog(path);
     maintenance.LoadFile->Push();
@@ -411,7 +398,7 @@ void MaintenanceTest::saveWritesRowLinesOnly()
     QCOMPARE(readFile(path), QByteArray("zebra\tcebra\nant\t\n"));
     QCOMPARE(maintenance.Wordwell->Cell(0, 0), u"zebra"_s);
 
-    maintenance.Wordwell->DeleteAllRows();
+    WordList::instance().clear();
     TestSeams::answerNextFileDialog(path);
     maintenance.SaveFile->Push();
     QCOMPARE(readFile(path), QByteArray());
