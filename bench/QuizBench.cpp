@@ -3,9 +3,8 @@
 #include "base/Module1.h"
 #include "bench/BenchMain.h"
 #include "bench/WordListGenerator.h"
-#include "framework/Listbox.h"
 #include "quiz/Window1.h"
-#include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QDir>
 
@@ -35,7 +34,8 @@ Window1& startedWith(int pairs)
         QFile::remove(file);
         QFile::copy(wordListFile(pairs), file);
         Window1::instance();
-        Maintenance::instance();
+        WordList::instance().clear();
+        WordList::instance().load();
         Module1::SoundFlag = false;
         loadedPairs = pairs;
     }
@@ -45,15 +45,15 @@ Window1& startedWith(int pairs)
 void Floor(benchmark::State& state, int pairs)
 {
     startedWith(pairs);
-    const Listbox& words = *Maintenance::instance().Wordwell;
+    const ListModel& words = WordList::instance().rows();
     for (auto _ : state) {
         std::vector<QString> english;
         std::vector<QString> spanish;
         english.reserve(size_t(pairs));
         spanish.reserve(size_t(pairs));
         for (int row = 0; row < pairs; ++row) {
-            english.push_back(words.Cell(row, 0));
-            spanish.push_back(words.Cell(row, 1));
+            english.push_back(words.cell(row, 0));
+            spanish.push_back(words.cell(row, 1));
         }
         benchmark::DoNotOptimize(english.data());
         benchmark::DoNotOptimize(spanish.data());

@@ -6,6 +6,7 @@
 #include "bench/WordListGenerator.h"
 #include "framework/TestSeams.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QDir>
 
@@ -20,9 +21,20 @@ namespace {
 constexpr int Rows = 1'000'000;
 QString filePath;
 
+// The word list as start-up leaves it, read from the file.
+WordList& readList()
+{
+    WordList& list = WordList::instance();
+    list.clear();
+    list.load();
+    return list;
+}
+
+// A new Maintenance window over the list as read.
 Maintenance& freshWindow()
 {
     Window::destroyAll();
+    readList();
     return Maintenance::instance();
 }
 
@@ -33,12 +45,13 @@ void Floor(benchmark::State& state)
 
 void StartupRead(benchmark::State& state)
 {
+    WordList& list = WordList::instance();
     for (auto _ : state) {
         state.PauseTiming();
-        Window::destroyAll();
+        list.clear();
         const PeakMemory peak;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(Maintenance::instance().Wordwell->ListCount());
+        list.load();
         peak.count(state);
     }
 }
@@ -48,7 +61,7 @@ void LoadFile(benchmark::State& state)
     Maintenance& maintenance = freshWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        maintenance.Wordwell->DeleteAllRows();
+        WordList::instance().clear();
         const PeakMemory peak;
         TestSeams::answerNextFileDialog(filePath);
         state.ResumeTiming();
@@ -59,9 +72,9 @@ void LoadFile(benchmark::State& state)
 
 void Save(benchmark::State& state)
 {
-    Maintenance& maintenance = freshWindow();
+    WordList& list = readList();
     for (auto _ : state)
-        maintenance.savePlist1();
+        list.save();
 }
 
 void Sort(benchmark::State& state, bool spanish)
