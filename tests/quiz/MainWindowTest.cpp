@@ -24,8 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString WordListFile = u"lexorinomaintenance3.txt"_s;
-const QString ScoreFile = u"lexorinohighscores.txt"_s;
 const QString PreferencesFile = u"lexorino.plist"_s;
 
 QString textOf(const QWidget* control)
