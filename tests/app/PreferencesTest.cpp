@@ -14,15 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void choose(App& app, const QString& item)
-{
-    app.defaultMenuBar().Child(item)->action()->trigger();
-}
-
-} // namespace
-
 void PreferencesTest::cleanup()
 {
     app_.reset();
@@ -90,7 +81,7 @@ void PreferencesTest::closingWritesTheStateAtClose()
     fixture_.writePreferencesFile(u"lexorino.plist"_s, content);
     app_ = startLexorino();
     for (const QString& item : choices)
-        choose(*app_, item);
+        triggerMenuItem(item);
     Window1::instance().windowHandle()->close();
     QVERIFY(app_->isQuitting());
     QCOMPARE(fixture_.readPreferencesFile(u"lexorino.plist"_s), written);
@@ -110,7 +101,7 @@ void PreferencesTest::unwritableFolderStillStartsAndQuits()
     app_ = startLexorino();
     QVERIFY(Module1::SoundFlag);
     QVERIFY(Module1::SoundOn()->Checked());
-    choose(*app_, u"SoundOff"_s);
+    triggerMenuItem(u"SoundOff"_s);
     // Neither file can be saved; the player is told of each once, though both windows save the list.
     TestSeams::answerNextMessage(MsgBoxOK);
     TestSeams::answerNextMessage(MsgBoxOK);

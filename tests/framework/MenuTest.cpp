@@ -107,7 +107,7 @@ void MenuTest::dispatchOrder()
         activate(&probe);
     else
         activate(&other);
-    app_->defaultMenuBar().Child(u"FilePrintHelp"_s)->action()->trigger();
+    triggerMenuItem(u"FilePrintHelp"_s);
     QCOMPARE(log, ran);
     QVERIFY(!app_->isQuitting());
 }
@@ -117,22 +117,22 @@ void MenuTest::quitItemQuits()
     ProbeWindow& probe = ProbeWindow::instance();
     activate(&probe);
     QPointer<ProbeWindow> guard(&probe);
-    app_->defaultMenuBar().Child(u"FileQuit"_s)->action()->trigger();
+    triggerMenuItem(u"FileQuit"_s);
     QVERIFY(app_->isQuitting());
     QCOMPARE(guard->closes, 1);
 }
 
-void MenuTest::editItemsActOnTheFocusedText_data()
+namespace {
+
+// The control holds "gato" with an "s" added after it, "ga" is selected, the clipboard holds
+// "perro". A read-only control takes only Copy and Select All.
+void addEditCases()
 {
-    QTest::addColumn<bool>("area");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<bool>("allSelected");
 
-    // The control holds "gato" with an "s" added after it, "ga" is selected, the clipboard holds
-    // "perro". A read-only control takes only Copy and Select All.
     struct Outcome
     {
         QString text;
@@ -152,59 +152,72 @@ void MenuTest::editItemsActOnTheFocusedText_data()
         {u"EditClear"_s, {u"tos"_s, u"perro"_s}, {u"gatos"_s, u"perro"_s}},
         {u"EditSelectAll"_s, {u"gatos"_s, u"perro"_s}, {u"gatos"_s, u"perro"_s}},
     };
-    for (const bool area : {false, true}) {
-        for (const bool readOnly : {false, true}) {
-            for (const Case& c : cases) {
-                const Outcome& outcome = readOnly ? c.readOnly : c.editable;
-                const QString name = (area ? u"text area, "_s : u"text field, "_s) +
-                                     (readOnly ? u"read-only, "_s : u"editable, "_s) + c.item;
-                QTest::newRow(qPrintable(name))
-                    << area << readOnly << c.item << outcome.text << outcome.clipboard << (c.item == u"EditSelectAll");
-            }
+    for (const bool readOnly : {false, true}) {
+        for (const Case& c : cases) {
+            const Outcome& outcome = readOnly ? c.readOnly : c.editable;
+            const QString name = (readOnly ? u"read-only, "_s : u"editable, "_s) + c.item;
+            QTest::newRow(qPrintable(name)) << readOnly << c.item << outcome.text << outcome.clipboard;
         }
     }
 }
 
-void MenuTest::editItemsActOnTheFocusedText()
+// What the item left: the control's text, the clipboard, and the whole text selected only by
+// Select All.
+void checkEditOutcome(const QString& shown, const QString& selected)
 {
-    QFETCH(bool, area);
-    QFETCH(bool, readOnly);
     QFETCH(QString, item);
     QFETCH(QString, text);
     QFETCH(QString, clipboard);
-    QFETCH(bool, allSelected);
+    QCOMPARE(shown, text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(selected == shown, item == u"EditSelectAll");
+}
 
+} // namespace
+
+void MenuTest::editItemsActOnTheFocusedField_data()
+{
+    addEditCases();
+}
+
+void MenuTest::editItemsActOnTheFocusedField()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, item);
     ProbeWindow& probe = ProbeWindow::instance();
     activate(&probe);
     QGuiApplication::clipboard()->setText(u"perro"_s);
-    QString shown;
-    QString selected;
-    if (area) {
-        auto* notes = new TextArea(probe.centralWidget(), u"Notes"_s, Place{10, 100, 200, 60}, u"gato"_s, Style{});
-        notes->moveCursor(QTextCursor::End);
-        notes->insertPlainText(u"s"_s);
-        notes->setReadOnly(readOnly);
-        QTextCursor cursor = notes->textCursor();
-        cursor.setPosition(0);
-        cursor.setPosition(2, QTextCursor::KeepAnchor);
-        notes->setTextCursor(cursor);
-        notes->setFocus();
-        app_->defaultMenuBar().Child(item)->action()->trigger();
-        shown = notes->toPlainText();
-        selected = notes->textCursor().selectedText();
-    } else {
-        probe.Field->setText(u"gato"_s);
-        probe.Field->end(false);
-        probe.Field->insert(u"s"_s);
-        probe.Field->setReadOnly(readOnly);
-        probe.Field->setSelection(0, 2);
-        probe.Field->setFocus();
-        app_->defaultMenuBar().Child(item)->action()->trigger();
-        shown = probe.Field->text();
-        selected = probe.Field->selectedText();
-    }
+    probe.Field->setText(u"gato"_s);
+    probe.Field->end(false);
+    probe.Field->insert(u"s"_s);
+    probe.Field->setReadOnly(readOnly);
+    probe.Field->setSelection(0, 2);
+    probe.Field->setFocus();
+    triggerMenuItem(item);
+    checkEditOutcome(probe.Field->text(), probe.Field->selectedText());
+}
 
-    QCOMPARE(shown, text);
-    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
-    QCOMPARE(selected == shown, allSelected);
+void MenuTest::editItemsActOnTheFocusedArea_data()
+{
+    addEditCases();
+}
+
+void MenuTest::editItemsActOnTheFocusedArea()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, item);
+    ProbeWindow& probe = ProbeWindow::instance();
+    activate(&probe);
+    QGuiApplication::clipboard()->setText(u"perro"_s);
+    auto* notes = new TextArea(probe.centralWidget(), u"Notes"_s, Place{10, 100, 200, 60}, u"gato"_s, Style{});
+    notes->moveCursor(QTextCursor::End);
+    notes->insertPlainText(u"s"_s);
+    notes->setReadOnly(readOnly);
+    QTextCursor cursor = notes->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(2, QTextCursor::KeepAnchor);
+    notes->setTextCursor(cursor);
+    notes->setFocus();
+    triggerMenuItem(item);
+    checkEditOutcome(notes->toPlainText(), notes->textCursor().selectedText());
 }

@@ -19,8 +19,10 @@ private Q_SLOTS:
     void dispatchOrder_data();
     void dispatchOrder();
     void quitItemQuits();
-    void editItemsActOnTheFocusedText_data();
-    void editItemsActOnTheFocusedText();
+    void editItemsActOnTheFocusedField_data();
+    void editItemsActOnTheFocusedField();
+    void editItemsActOnTheFocusedArea_data();
+    void editItemsActOnTheFocusedArea();
 
 private:
     Fixture fixture_;

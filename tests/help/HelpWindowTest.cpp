@@ -12,15 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void showHelp(App& app)
-{
-    app.defaultMenuBar().Child(u"HelpShow"_s)->action()->trigger();
-}
-
-} // namespace
-
 void HelpWindowTest::cleanup()
 {
     app_.reset();
@@ -113,7 +104,7 @@ void HelpWindowTest::showsTheTextWithItsLineBreaks()
 void HelpWindowTest::showHelpPlacesTheWindowAndKeepsEdits()
 {
     app_ = startLexorino();
-    showHelp(*app_);
+    triggerMenuItem(u"HelpShow"_s);
     Help& help = Help::instance();
     QCOMPARE(help.Left(), 50);
     QCOMPARE(help.Top(), 70);
@@ -122,7 +113,7 @@ void HelpWindowTest::showHelpPlacesTheWindowAndKeepsEdits()
     QTest::keyClicks(help.TextArea1, u"my own notes"_s);
     help.setLeft(300);
     help.setTop(200);
-    showHelp(*app_);
+    triggerMenuItem(u"HelpShow"_s);
     QCOMPARE(&Help::instance(), &help);
     QCOMPARE(help.Left(), 50);
     QCOMPARE(help.Top(), 70);
@@ -132,10 +123,10 @@ void HelpWindowTest::showHelpPlacesTheWindowAndKeepsEdits()
 void HelpWindowTest::closingForgetsEdits()
 {
     app_ = startLexorino();
-    showHelp(*app_);
+    triggerMenuItem(u"HelpShow"_s);
     Help::instance().TextArea1->setPlainText(u"changed"_s);
     Help::instance().Close();
     QVERIFY(!Window::existingInstance<Help>());
-    showHelp(*app_);
+    triggerMenuItem(u"HelpShow"_s);
     QCOMPARE(Help::instance().TextArea1->toPlainText(), helpText().replace(u'\r', u'\n'));
 }

@@ -2,10 +2,12 @@
 #include "tests/support/Fixture.h"
 
 #include "base/Module1.h"
+#include "framework/Application.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"
 #include "framework/Window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,13 @@ void typeKeys(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void triggerMenuItem(const QString& name)
+{
+    MenuItem* item = Application::instance().defaultMenuBar().Child(name);
+    QVERIFY2(item, qPrintable(name));
+    item->action()->trigger();
 }
 
 void activate(QWidget* window)

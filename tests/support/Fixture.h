@@ -29,6 +29,8 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
+// Chooses an item of the application's menu bar, as a click on it would.
+void triggerMenuItem(const QString& name);
 // Makes a window the active one, as a click on it would.
 void activate(QWidget* window);
 // Types each character as a key of its own, letters outside ASCII included.

@@ -52,7 +52,7 @@ void VersionWindowsTest::menuCommandsShowTheWindows()
     QFETCH(QString, item);
     QFETCH(QString, title);
     QFETCH(QSize, size);
-    app_->defaultMenuBar().Child(item)->action()->trigger();
+    triggerMenuItem(item);
     Window& window = windowTitled(title);
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowTitle(), title);
@@ -64,7 +64,7 @@ void VersionWindowsTest::menuCommandsShowTheWindows()
     QCOMPARE(&window.windowMenuBar(), &app_->defaultMenuBar());
 
     // Choosing the item again shows the same window.
-    app_->defaultMenuBar().Child(item)->action()->trigger();
+    triggerMenuItem(item);
     QCOMPARE(&windowTitled(title), &window);
 }
 
@@ -169,7 +169,7 @@ void VersionWindowsTest::offlineCheckLeavesNoWindow()
 {
     TestSeams::redirectHttp(LocalHttpServer::closedAddress());
     TestSeams::answerNextMessage(MsgBoxOK);
-    app_->defaultMenuBar().Child(u"CheckForUpdateCheckNow"_s)->action()->trigger();
+    triggerMenuItem(u"CheckForUpdateCheckNow"_s);
     selfTest& window = selfTest::instance();
     QVERIFY(window.PushButton1->isDefault());
     activate(&window);
