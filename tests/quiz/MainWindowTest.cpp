@@ -56,11 +56,6 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(focus, key, modifiers);
 }
 
-void triggerMenuItem(App& app, const QString& name)
-{
-    app.defaultMenuBar().Child(name)->action()->trigger();
-}
-
 } // namespace
 
 void MainWindowTest::init()
@@ -279,11 +274,10 @@ void MainWindowTest::editMenuLeavesTheQuestionAlone()
     QGuiApplication::clipboard()->setText(u"perro"_s);
     window.ChosenWord->setFocus();
     window.ChosenWord->setSelection(0, 2);
-    MenuItem* command = app_->defaultMenuBar().Child(item);
     if (byShortcut)
-        QTest::keySequence(window.ChosenWord, command->action()->shortcut());
+        QTest::keySequence(window.ChosenWord, app_->defaultMenuBar().Child(item)->action()->shortcut());
     else
-        command->action()->trigger();
+        triggerMenuItem(item);
 
     QCOMPARE(window.ChosenWord->text(), spanish);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied ? spanish.left(2) : u"perro"_s);
@@ -317,7 +311,7 @@ void MainWindowTest::wordListIsRefusedDuringATest()
     const QString spanish = window.ChosenWord->text();
     if (refused)
         TestSeams::answerNextMessage(MsgBoxOK);
-    triggerMenuItem(*app_, u"MaintenanceShow"_s);
+    triggerMenuItem(u"MaintenanceShow"_s);
 
     Maintenance& maintenance = Maintenance::instance();
     QCOMPARE(maintenance.isVisible(), !refused);
@@ -359,7 +353,7 @@ void MainWindowTest::quitButtonDiscardsTheTest()
 void MainWindowTest::closingSavesAndQuits()
 {
     Window1& window = Window1::instance();
-    triggerMenuItem(*app_, u"SoundOff"_s);
+    triggerMenuItem(u"SoundOff"_s);
     Maintenance::instance().Wordwell->AddRow(u"word 41"_s);
     Maintenance::instance().Wordwell->setCell(40, 1, u"palabra 41"_s);
     QTest::mouseClick(window.StartTest, Qt::LeftButton);

@@ -12,7 +12,6 @@
 #include "tests/quiz/QuizPlay.h"
 #include "wordlist/Maintenance.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
@@ -436,7 +435,7 @@ void QuizEngineTest::sounds()
     QFETCH(QStringList, played);
 
     Window1& window = startWith(40);
-    app_->defaultMenuBar().Child(soundOn ? u"SoundOn"_s : u"SoundOff"_s)->action()->trigger();
+    triggerMenuItem(soundOn ? u"SoundOn"_s : u"SoundOff"_s);
     playTest(window, 19);
 
     QCOMPARE(window.NPoints->text(), u"94"_s);
