@@ -25,16 +25,22 @@ App::App() : Application(new MenuBar1, applicationVersion())
     addMenuHandler(u"LexorinoHelpAbout"_s, [this] { return _LexorinoHelpAbout_Action(); });
 }
 
+App::~App()
+{
+    Window::destroyAll();
+}
+
 void App::launch()
 {
     start<Window1>();
 }
 
-// Making the window reads the word list before the first test can start. It is made hidden and
-// stays so, placed below any screen, until the player asks for it.
+// The main window's Open handler has read the preferences; the high-score table and the word
+// list follow, before the first test can start. No other window is made until the player asks.
 void App::Event_Open()
 {
-    Maintenance::instance().setTop(2200);
+    scores_.load();
+    words_.load();
 }
 
 bool App::_HelpShow_Action()

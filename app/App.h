@@ -2,6 +2,8 @@
 #pragma once
 
 #include "framework/Application.h"
+#include "scores/HighScoreTable.h"
+#include "wordlist/WordList.h"
 
 class App final : public Application
 {
@@ -10,6 +12,8 @@ class App final : public Application
 public:
     // Installs MenuBar1 as the default bar and registers the menu handlers.
     App();
+    // The windows go before the tables they show.
+    ~App() override;
 
     // Brings the program up: the main window, then the application's Open event.
     void launch();
@@ -25,4 +29,8 @@ private:
     bool _SoundOff_Action();
     bool _ScoresShowScores_Action();
     bool _LexorinoHelpAbout_Action();
+
+    // The program's data, shared by the windows that show it.
+    HighScoreTable scores_;
+    WordList words_;
 };

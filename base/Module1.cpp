@@ -45,8 +45,6 @@ void initialize()
     NumberArray = QList<qint32>(InitialArraySize, 0);
     Z = 0;
     Name.clear();
-    WordName.clear();
-    Description.clear();
     laserSlot = {};
     ok3Slot = {};
     applauseSlot = {};

@@ -23,8 +23,6 @@ inline QList<QString> DescriptionArray;
 inline QList<qint32> NumberArray;
 inline qint32 Z = 0;
 inline QString Name;
-inline QString WordName;
-inline QString Description;
 
 // Sets every value to its start-of-program state and forgets the loaded sounds.
 void initialize();

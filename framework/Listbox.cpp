@@ -1,4 +1,4 @@
-// A list of rows of text cells: a table view over a plain model, fast at a million rows.
+// A list of rows of text cells: a table view over a plain model it is given, fast at a million rows.
 #include "framework/Listbox.h"
 
 #include <QHeaderView>
@@ -58,11 +58,9 @@ private:
 } // namespace
 
 Listbox::Listbox(QWidget* parent, const QString& name, const Place& place, const QList<int>& widths, const Style& style)
-    : QTableView(parent), model_(new ListModel(this, int(widths.size()))), widths_(widths),
-      directions_(widths.size(), Ascending)
+    : QTableView(parent), widths_(widths)
 {
     applyTable(this, name, place, style);
-    setModel(model_);
     setItemDelegate(new CellEditor(this, [this](QWidget* editor) { commitData(editor); }));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -78,30 +76,20 @@ Listbox::Listbox(QWidget* parent, const QString& name, const Place& place, const
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(this, &QAbstractItemView::pressed, this,
             [this](const QModelIndex& index) { Q_EMIT cellClick(index.row(), index.column()); });
+}
+
+void Listbox::showModel(ListModel& model)
+{
+    Q_ASSERT(model.columnCount() == widths_.size());
+    model_ = &model;
+    setModel(model_);
     connect(model_, &ListModel::cellTextChanged, this, &Listbox::cellTextChange);
     applyWidths();
-}
-
-void Listbox::AddRow(const QString& first)
-{
-    model_->appendRow(first);
-    lastIndex_ = model_->rowCount() - 1;
-}
-
-void Listbox::AddRows(std::vector<QString> cells)
-{
-    model_->appendRows(std::move(cells));
-    lastIndex_ = model_->rowCount() - 1;
 }
 
 QString Listbox::Cell(int row, int column) const
 {
     return model_->cell(row, column);
-}
-
-void Listbox::setCell(int row, int column, const QString& text)
-{
-    model_->setCell(row, column, text);
 }
 
 int Listbox::ListCount() const
@@ -123,16 +111,9 @@ void Listbox::setListIndex(int row)
         selectRow(row);
 }
 
-void Listbox::RemoveRow(int row)
-{
-    model_->removeRowAt(row);
-    lastIndex_ = std::min(lastIndex_, model_->rowCount() - 1);
-}
-
 void Listbox::DeleteAllRows()
 {
     model_->clear();
-    lastIndex_ = -1;
 }
 
 void Listbox::setHeadings(const QStringList& headings)
@@ -158,19 +139,6 @@ void Listbox::fitRows(int rows)
     const int rowHeight = (height() - 2 * frameWidth() - heading) / rows;
     verticalHeader()->setMinimumSectionSize(rowHeight);
     verticalHeader()->setDefaultSectionSize(rowHeight);
-}
-
-void Listbox::setColumnSortDirection(int column, Direction direction)
-{
-    directions_[column] = direction;
-}
-
-void Listbox::Sort()
-{
-    if (sortedColumn_ < 0)
-        return;
-    const Qt::SortOrder order = directions_[sortedColumn_] == Ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
-    model_->sortBy(sortedColumn_, order);
 }
 
 void Listbox::resizeEvent(QResizeEvent* event)

@@ -71,12 +71,12 @@ Window::~Window()
     forget(this);
 }
 
-void Window::open(std::type_index type, Made made)
+void Window::open(std::type_index type)
 {
     instances().append({type, this});
     layout()->activate();
     Event_Open();
-    if (visibleWhenCreated_ && made == Made::AsDesigned && !closed_)
+    if (visibleWhenCreated_ && !closed_)
         Show();
 }
 

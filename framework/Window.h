@@ -54,18 +54,14 @@ public:
     MenuBar& windowMenuBar() const { return *menuBar_; }
     const MenuHandlers& menuHandlers() const { return handlers_; }
 
-    // How a window made by its first reference starts: as its table says, or hidden for a caller
-    // that would hide it at once (showing it first would flash it on the desktop).
-    enum class Made { AsDesigned, Hidden };
-
     // The implicit instance of a window class, made (and opened) on first reference.
     template <class W>
-    static W& implicitInstance(Made made = Made::AsDesigned)
+    static W& implicitInstance()
     {
         if (Window* existing = find(typeid(W)))
             return static_cast<W&>(*existing);
         auto* window = new W;
-        window->open(typeid(W), made);
+        window->open(typeid(W));
         return *window;
     }
     // The implicit instance if it exists, without making one.
@@ -104,7 +100,7 @@ protected:
 
 private:
     static Window* find(std::type_index type);
-    void open(std::type_index type, Made made);
+    void open(std::type_index type);
     void pressDefaultButton();
     void pressCancelButton();
     void endModalLoops();

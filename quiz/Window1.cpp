@@ -7,13 +7,14 @@
 #include "framework/Application.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
-#include "framework/Listbox.h"
 #include "framework/Sound.h"
 #include "framework/Text.h"
 #include "help/HelpPrinting.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
+#include "scores/HighScoreTable.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -102,11 +103,11 @@ void Window1::Event_Open()
 void Window1::Event_Close()
 {
     savePlist();
-    Maintenance::instance().savePlist1();
+    WordList::instance().save();
     Application::instance().Quit();
 }
 
-// The idle state. Its first use makes the Scores window, hidden, which loads the high-score table.
+// The idle state, which hides the Scores window when there is one.
 void Window1::Initialize()
 {
     ComboBox1->setEnabled(false);
@@ -119,10 +120,11 @@ void Window1::Initialize()
     ChosenWord->clear();
     ComboBox1->setEditText(QString());
     TestOver->hide();
-    GameScores& scores = GameScores::instance(Window::Made::Hidden);
-    scores.setLeft(740);
-    scores.setTop(70);
-    scores.Hide();
+    if (GameScores* scores = Window::existingInstance<GameScores>()) {
+        scores->setLeft(740);
+        scores->setTop(70);
+        scores->Hide();
+    }
     Answer->hide();
     Banner->hide();
     Label->hide();
@@ -149,7 +151,7 @@ void Window1::Setup()
 {
     if (!waitForEnoughPairs())
         return;
-    quiz_.begin(Maintenance::instance().Wordwell->model());
+    quiz_.begin(WordList::instance().rows());
     HandleChoices();
     ComboBox1->setEnabled(true);
     ComboBox1->setFocus();
@@ -161,7 +163,7 @@ void Window1::Setup()
 
 bool Window1::waitForEnoughPairs()
 {
-    while (Maintenance::instance().Wordwell->ListCount() < Quiz::MinimumPairs) {
+    while (WordList::instance().count() < Quiz::MinimumPairs) {
         MsgBox(u"You must have at least 30 Spanish words to play this game.  I will open the Maintenance window so "
                u"that you can add more Spanish words."_s);
         if (Application::instance().isQuitting())
@@ -249,7 +251,7 @@ void Window1::endTest(bool rightAnswer)
 
 void Window1::CheckScore()
 {
-    quiz_.checkScore([] { return Val(GameScores::instance().HighScores->Cell(9, 1)); });
+    quiz_.checkScore([] { return HighScoreTable::instance().tenthScore(); });
 }
 
 void Window1::Congratulations_EntryMade()

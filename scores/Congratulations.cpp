@@ -3,10 +3,8 @@
 
 #include "base/Module1.h"
 #include "framework/Application.h"
-#include "framework/Listbox.h"
-#include "framework/Text.h"
 #include "scores/GameScores.h"
-#include "scores/ScoreRows.h"
+#include "scores/HighScoreTable.h"
 
 #include <QRegularExpressionValidator>
 
@@ -52,15 +50,12 @@ void Congratulations::Enter_Action()
 {
     Module1::Name = NameField->text();
     Hide();
+    // Made first: a Scores window made after a closed one reads the file, then shows the entry.
     GameScores& scores = GameScores::instance();
-    scores.HighScores->AddRow(Module1::Name);
-    scores.HighScores->setCell(scores.HighScores->LastIndex(), 1, Str(score_));
-    sortScores();
+    HighScoreTable::instance().enter(Module1::Name, score_);
     scores.setLeft(600);
     scores.setTop(70);
     scores.Show();
-    scores.saveScoresPlist();
-    scores.HighScores->RemoveRow(10);
     // The answer flag belongs to the test: clearing it here would let the last answer, or one
     // of a test started meanwhile, be given twice. Start Test clears it.
     Module1::NewHighScoreFlag = false;
@@ -73,12 +68,4 @@ void Congratulations::enterBeforeSystemEnd()
 {
     if (isVisible() && Application::instance().isUnattended())
         Enter_Action();
-}
-
-void Congratulations::sortScores()
-{
-    Listbox& list = *GameScores::instance().HighScores;
-    QList<ScoreEntry> entries = scoreEntries(list, list.ListCount());
-    bubbleSortScores(entries);
-    showScoreEntries(list, entries);
 }

@@ -32,7 +32,6 @@ private:
     void NameField_TextChange();
     void Enter_Action();
     void enterBeforeSystemEnd();
-    void sortScores();
 
     // The final score of the test the window was last offered for; a test started meanwhile does
     // not change what enters the table.

@@ -1,7 +1,6 @@
-// The Scores window, which holds the high-score table.
+// The Scores window, which shows the high-score table.
 #pragma once
 
-#include "framework/Dialogs.h"
 #include "framework/Window.h"
 
 class Listbox;
@@ -13,23 +12,17 @@ class GameScores final : public Window
 
 public:
     GameScores();
-    static GameScores& instance(Made made = Made::AsDesigned) { return implicitInstance<GameScores>(made); }
+    static GameScores& instance() { return implicitInstance<GameScores>(); }
 
-    // Rows 0 to 9 are the table, best first: column 0 the name, column 1 the score text.
+    // Shows the high-score table: rows 0 to 9, best first, column 0 the name, column 1 the score.
     Listbox* HighScores;
     PushButton* ClearScores;
 
-    // Writes rows 0 to 9 to the high-score file; tells the player when that fails.
-    void saveScoresPlist();
-
 protected:
     void Event_Open() override;
+    void Event_Close() override;
 
 private:
     void HighScores_CellTextChange();
     void ClearScores_Action();
-    void getScoresPlist();
-
-    // A rename saves at every keystroke.
-    FailureNotice saveFailure_;
 };

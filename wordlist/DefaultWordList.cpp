@@ -16,3 +16,14 @@ QList<WordPair> defaultWordList()
         pairs.append({NthField(line, Chr(9), 1), NthField(line, Chr(9), 2)});
     return pairs;
 }
+
+std::vector<QString> rowCells(const QList<WordPair>& pairs)
+{
+    std::vector<QString> cells;
+    cells.reserve(size_t(pairs.size()) * 2);
+    for (const WordPair& pair : pairs) {
+        cells.push_back(pair.english);
+        cells.push_back(pair.spanish);
+    }
+    return cells;
+}

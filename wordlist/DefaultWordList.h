@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 struct WordPair
 {
     QString english;
@@ -14,3 +16,6 @@ struct WordPair
 
 // The pairs in their stored order: alphabetical by English, ignoring letter case and accents.
 QList<WordPair> defaultWordList();
+
+// The pairs' cells row after row, English then Spanish, as a list model takes them.
+std::vector<QString> rowCells(const QList<WordPair>& pairs);

@@ -1,12 +1,11 @@
-// The Maintenance window, which holds the word list and lets the player edit it.
+// The Maintenance window, which shows the word list and lets the player edit it.
 #include "wordlist/Maintenance.h"
 
-#include "base/Module1.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
 #include "framework/FileDialogs.h"
 #include "framework/Text.h"
-#include "wordlist/DefaultWordList.h"
+#include "wordlist/WordList.h"
 #include "wordlist/WordListFile.h"
 
 using namespace Qt::StringLiterals;
@@ -15,30 +14,17 @@ namespace {
 
 const QString CountPattern = u"###,###,###"_s;
 
-FolderItem wordListFile()
-{
-    return SpecialFolder::Preferences().Child(u"lexorinomaintenance3.txt"_s);
-}
-
 FolderItem documentsOnStartupVolume()
 {
     return Volume(0).Child(u"Documents"_s);
 }
 
-std::vector<QString> defaultCells()
+// The default word list as rows, for a list box to show.
+ListModel* defaultListModel(QObject* parent)
 {
-    std::vector<QString> cells;
-    for (const WordPair& pair : defaultWordList()) {
-        cells.push_back(pair.english);
-        cells.push_back(pair.spanish);
-    }
-    return cells;
-}
-
-void writeList(const Listbox& list, TextOutputStream& stream)
-{
-    writeRowLines(stream, list.ListCount(),
-                  [&list](int row, int column) -> const QString& { return list.model().cell(row, column); });
+    auto* model = new ListModel(parent, 2);
+    model->appendRows(rowCells(WordList::instance().defaultPairs()));
+    return model;
 }
 
 } // namespace
@@ -73,6 +59,8 @@ Maintenance::Maintenance()
                                 u"Unusual characters (f/u/w copy/paste): ’ ¡ ! ¿ ? á é í ñ ó ü "_s,
                                 Style{.align = Qt::AlignHCenter});
 
+    Wordwell->showModel(WordList::instance().rows());
+    Wordwell1->showModel(*defaultListModel(Wordwell1));
     Wordwell->setGridStyle(Qt::DotLine);
     Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditField1->setReadOnly(true);
@@ -84,7 +72,6 @@ Maintenance::Maintenance()
     // Both lie below the window's visible area: the Tab key must not lead there.
     SortTable->setFocusPolicy(Qt::NoFocus);
     Wordwell1->setFocusPolicy(Qt::NoFocus);
-    Wordwell1->AddRows(defaultCells());
 
     connect(Wordwell, &Listbox::cellClick, this, &Maintenance::Wordwell_CellClick);
     connect(NewWord, &TextField::textChanged, this, &Maintenance::NewWord_TextChange);
@@ -98,13 +85,12 @@ Maintenance::Maintenance()
     connect(CloseWindow, &PushButton::action, this, &Maintenance::CloseWindow_Action);
 }
 
+// The word list was read at start-up.
 void Maintenance::Event_Open()
 {
     Wordwell->setColumnType(0, Listbox::Editable);
     Wordwell->setColumnType(1, Listbox::Editable);
-    getPlist1();
     showRowCount();
-    Wordwell->setColumnSortDirection(0, Listbox::Ascending);
 }
 
 void Maintenance::Event_Close()
@@ -112,56 +98,15 @@ void Maintenance::Event_Close()
     savePlist1();
 }
 
-void Maintenance::showRowCount()
-{
-    NoRows = Wordwell->ListCount();
-    NumRows->setText(Format(NoRows, CountPattern));
-}
-
-void Maintenance::getPlist1()
-{
-    const FolderItem file = wordListFile();
-    removeUnfinishedSaves(file);
-    if (!file.Exists()) {
-        UseDefaultList->Push();
-        return;
-    }
-    // Read as an imported file is: a list edited by hand in Windows-1252 keeps its accents.
-    const TextFileRead read = file.OpenAsTextFile(TextEncoding::Guess);
-    if (read.stream) {
-        Wordwell->AddRows(readRowLines(*read.stream));
-        return;
-    }
-    keepUnreadFile();
-    MsgBoxLater(u"Your word list could not be read from the file \"%1\": %2. The list starts empty, and the file "
-                u"is left as it is unless you change the list, which then replaces it when you quit."_s.arg(
-                    file.path(), read.failure),
-                MsgBoxCode::StopIcon);
-}
-
-void Maintenance::keepUnreadFile()
-{
-    unreadFileKept_ = true;
-    const ListModel& model = Wordwell->model();
-    const auto changed = [this] { unreadFileKept_ = false; };
-    connect(&model, &ListModel::rowsInserted, this, changed);
-    connect(&model, &ListModel::rowsRemoved, this, changed);
-    connect(&model, &ListModel::dataChanged, this, changed);
-    connect(&model, &ListModel::layoutChanged, this, changed);
-    connect(&model, &ListModel::modelReset, this, changed);
-}
-
 void Maintenance::savePlist1()
 {
-    if (unreadFileKept_)
-        return;
-    const FolderItem file = wordListFile();
-    const auto stream = file.CreateTextFile();
-    writeList(*Wordwell, *stream);
-    const std::optional<QString> failure = stream->Close();
-    if (saveFailure_.toTell(failure.has_value()))
-        MsgBox(u"Your word list could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure),
-               MsgBoxCode::StopIcon);
+    WordList::instance().save();
+}
+
+// Deliberately grouped (1,840), unlike the counts that Use Default List and Clear Table show.
+void Maintenance::showRowCount()
+{
+    NumRows->setText(Format(WordList::instance().count(), CountPattern));
 }
 
 void Maintenance::getNewFileData()
@@ -178,8 +123,7 @@ void Maintenance::getNewFileData()
                MsgBoxCode::StopIcon);
         return;
     }
-    Wordwell->DeleteAllRows();
-    Wordwell->AddRows(std::move(imported.cells));
+    WordList::instance().replaceRows(std::move(imported.cells));
 }
 
 void Maintenance::saveFileData()
@@ -188,9 +132,7 @@ void Maintenance::saveFileData()
     const std::optional<FolderItem> chosen = dialog.ShowModal();
     if (!chosen)
         return;
-    const auto stream = chosen->CreateTextFile();
-    writeList(*Wordwell, *stream);
-    if (const std::optional<QString> failure = stream->Close())
+    if (const std::optional<QString> failure = WordList::instance().exportTo(*chosen))
         MsgBox(u"The word list could not be saved to the file \"%1\": %2"_s.arg(chosen->path(), *failure),
                MsgBoxCode::StopIcon);
 }
@@ -210,8 +152,7 @@ void Maintenance::NewWord_TextChange()
 void Maintenance::AddRow_Action()
 {
     if (!NewWord->text().isEmpty()) {
-        Wordwell->AddRow(NewWord->text());
-        Wordwell->setCell(Wordwell->LastIndex(), 1, NewDescription->text());
+        WordList::instance().add(NewWord->text(), NewDescription->text());
         showRowCount();
         NewWord->clear();
         NewDescription->clear();
@@ -224,7 +165,7 @@ void Maintenance::AddRow_Action()
 void Maintenance::DeleteRow_Action()
 {
     if (Wordwell->ListIndex() >= 0) {
-        Wordwell->RemoveRow(Wordwell->ListIndex());
+        WordList::instance().removeRow(Wordwell->ListIndex());
         showRowCount();
     }
     DeleteRow->setDefault(false);
@@ -232,8 +173,7 @@ void Maintenance::DeleteRow_Action()
 
 void Maintenance::SortTable_Action()
 {
-    Wordwell->setSortedColumn(Keyboard::AsyncKeyDown(Keyboard::Shift) ? 1 : 0);
-    Wordwell->Sort();
+    WordList::instance().sortBy(Keyboard::AsyncKeyDown(Keyboard::Shift) ? 1 : 0);
 }
 
 void Maintenance::LoadFile_Action()
@@ -252,23 +192,16 @@ void Maintenance::ClearTable_Action()
 {
     if (MsgBox(u"Last chance - I'm going to clear the table!"_s, MsgBoxCode::ConfirmLoss, u""_s) != MsgBoxOK)
         return;
-    Wordwell->DeleteAllRows();
+    WordList::instance().clear();
+    // Deliberately the plain "0", not the grouped count: the window has always shown it so.
     NumRows->setText(u"0"_s);
 }
 
 void Maintenance::UseDefaultList_Action()
 {
-    Wordwell->DeleteAllRows();
-    std::vector<QString> cells;
-    cells.reserve(size_t(Wordwell1->ListCount()) * 2);
-    for (int row = 0; row < Wordwell1->ListCount(); ++row) {
-        Module1::WordName = Wordwell1->Cell(row, 0);
-        Module1::Description = Wordwell1->Cell(row, 1);
-        cells.push_back(Module1::WordName);
-        cells.push_back(Module1::Description);
-    }
-    Wordwell->AddRows(std::move(cells));
-    NumRows->setText(Str(Wordwell->ListCount()));
+    WordList::instance().useDefaultList();
+    // Deliberately plain digits (1840), not the grouped count: the window has always shown it so.
+    NumRows->setText(Str(WordList::instance().count()));
 }
 
 void Maintenance::CloseWindow_Action()

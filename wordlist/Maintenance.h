@@ -1,8 +1,7 @@
-// The Maintenance window, which holds the word list and lets the player edit it.
+// The Maintenance window, which shows the word list and lets the player edit it.
 #pragma once
 
 #include "framework/Controls.h"
-#include "framework/Dialogs.h"
 #include "framework/Listbox.h"
 #include "framework/Window.h"
 
@@ -17,6 +16,7 @@ public:
     // Writes the word list to its file; tells the player when that fails.
     void savePlist1();
 
+    // Shows the word list.
     Listbox* Wordwell;
     Label* StaticText1;
     Label* NumRows;
@@ -31,6 +31,7 @@ public:
     PushButton* LoadFile;
     PushButton* SaveFile;
     PushButton* ClearTable;
+    // Shows the default word list; it lies below the window's visible area.
     Listbox* Wordwell1;
     PushButton* UseDefaultList;
     Label* StaticText4;
@@ -38,15 +39,11 @@ public:
     PushButton* CloseWindow;
     TextField* EditField1;
 
-    qint32 NoRows = 0;
-
 protected:
     void Event_Open() override;
     void Event_Close() override;
 
 private:
-    void getPlist1();
-    void keepUnreadFile();
     void getNewFileData();
     void saveFileData();
     void showRowCount();
@@ -61,10 +58,4 @@ private:
     void ClearTable_Action();
     void UseDefaultList_Action();
     void CloseWindow_Action();
-
-    // A failed save is told once, not again by the second save of the same quit.
-    FailureNotice saveFailure_;
-    // While the word-list file could not be read and the list is unchanged since, the quit must
-    // not replace the player's file with the empty list.
-    bool unreadFileKept_ = false;
 };

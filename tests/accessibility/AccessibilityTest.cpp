@@ -13,6 +13,7 @@
 #include "update/selfTest.h"
 #include "update/updateWindow.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -235,8 +236,8 @@ void AccessibilityTest::everyMenuOpensFromTheKeyboard()
 
 void AccessibilityTest::wordListIsEditedWithTheKeyboard()
 {
+    WordList::instance().clear();
     Maintenance& maintenance = Maintenance::instance();
-    maintenance.Wordwell->DeleteAllRows();
     maintenance.Show();
     activate(&maintenance);
     maintenance.NewWord->setFocus();

@@ -12,9 +12,11 @@
 #include "help/Help.h"
 #include "quiz/Window1.h"
 #include "scores/GameScores.h"
+#include "scores/HighScoreTable.h"
 #include "update/AboutBox.h"
 #include "update/selfTest.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,10 +49,16 @@ protected:
     }
 };
 
-// Never shown: no window of the system's was ever made for it.
-bool neverMapped(const QWidget* window)
+// The titles of the program's windows that exist, shown or not.
+QStringList madeWindows()
 {
-    return !window->isVisible() && !window->windowHandle();
+    QStringList titles;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Window*>(widget))
+            titles.append(widget->windowTitle());
+    }
+    titles.sort();
+    return titles;
 }
 
 } // namespace
@@ -87,46 +95,81 @@ void StartupTest::startsInOrder()
     QVERIFY(Module1::SoundFlag);
     QVERIFY(Module1::SoundOn()->Checked());
     QVERIFY(!Window::existingInstance<Help>());
-    // The main window's idle state has loaded the high-score table in the hidden Scores window.
-    GameScores* scores = Window::existingInstance<GameScores>();
-    QVERIFY(scores);
-    QVERIFY(!scores->isVisible());
-    QCOMPARE(scores->Left(), 740);
-    QCOMPARE(scores->Top(), 70);
+    // The high-score table is read, its file written when missing, without the Scores window.
+    QCOMPARE(HighScoreTable::instance().rows().rowCount(), 10);
     QCOMPARE(fixture_.readPreferencesFile(u"lexorinohighscores.txt"_s), QByteArray(" \t0\n").repeated(10));
 }
 
-// The word list and the high-score table are read in windows made hidden, which stay unseen:
-// the main window is the first and only one the player sees, and it takes the keyboard.
-void StartupTest::startUpShowsOnlyTheMainWindow()
+// The word list and the high-score table are read without their windows: the main window is the
+// only one made and shown, and takes the keyboard, until the player asks for another.
+void StartupTest::startUpMakesAndShowsOnlyTheMainWindow()
 {
     ShownWindows shown;
     app_ = startLexorino();
     QCoreApplication::processEvents();
 
     QCOMPARE(shown.titles, QStringList{u"Lexorino"_s});
-    Maintenance* maintenance = Window::existingInstance<Maintenance>();
-    GameScores* scores = Window::existingInstance<GameScores>();
-    QVERIFY(maintenance && neverMapped(maintenance));
-    QVERIFY(scores && neverMapped(scores));
-    QCOMPARE(maintenance->Wordwell->ListCount(), 1840);
-    QCOMPARE(scores->HighScores->ListCount(), 10);
+    QCOMPARE(madeWindows(), QStringList{u"Lexorino"_s});
+    QCOMPARE(WordList::instance().count(), 1840);
+    QCOMPARE(HighScoreTable::instance().rows().rowCount(), 10);
     QCOMPARE(QApplication::activeWindow(), &Window1::instance());
+
+    triggerMenuItem(u"MaintenanceShow"_s);
+    triggerMenuItem(u"ScoresShowScores"_s);
+    QCOMPARE(shown.titles, (QStringList{u"Lexorino"_s, u"Lexorino Maintenance"_s, u"High Scores"_s}));
+    QCOMPARE(madeWindows(), (QStringList{u"High Scores"_s, u"Lexorino"_s, u"Lexorino Maintenance"_s}));
+    QCOMPARE(Maintenance::instance().Wordwell->ListCount(), 1840);
+    QCOMPARE(GameScores::instance().HighScores->ListCount(), 10);
 }
 
-void StartupTest::quitButtonRemakesAClosedScoresWindowUnseen()
+// The high-score file is read before the word-list file, so their messages come in that order.
+void StartupTest::startUpTellsOfUnreadFilesInOrder()
+{
+    const QString scores = fixture_.preferencesFile(u"lexorinohighscores.txt"_s);
+    const QString words = fixture_.preferencesFile(u"lexorinomaintenance3.txt"_s);
+    QVERIFY(QDir().mkdir(scores));
+    QVERIFY(QDir().mkdir(words));
+    app_ = startLexorino();
+    TestSeams::answerNextMessage(MsgBoxOK);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    QTRY_COMPARE(TestSeams::shownMessages().size(), 2);
+    QVERIFY(TestSeams::shownMessages().at(0).startsWith(
+        u"Your high scores could not be read from the file \"%1\""_s.arg(scores)));
+    QVERIFY(TestSeams::shownMessages().at(1).startsWith(
+        u"Your word list could not be read from the file \"%1\""_s.arg(words)));
+    QCOMPARE(madeWindows(), QStringList{u"Lexorino"_s});
+}
+
+void StartupTest::quitButtonHidesTheScoresWindow()
 {
     app_ = startLexorino();
-    app_->defaultMenuBar().Child(u"ScoresShowScores"_s)->action()->trigger();
+    triggerMenuItem(u"ScoresShowScores"_s);
+    GameScores& scores = GameScores::instance();
+
+    Window1::instance().Quit->Push();
+    QCOMPARE(Window::existingInstance<GameScores>(), &scores);
+    QVERIFY(!scores.isVisible());
+    QCOMPARE(QPoint(scores.Left(), scores.Top()), QPoint(740, 70));
+}
+
+// The table outlives a closed Scores window: Quit makes no new one, and Show Scores shows it.
+void StartupTest::quitButtonLeavesAClosedScoresWindowUnmade()
+{
+    app_ = startLexorino();
+    triggerMenuItem(u"ScoresShowScores"_s);
     GameScores::instance().windowHandle()->close();
     QVERIFY(!Window::existingInstance<GameScores>());
 
     ShownWindows shown;
     Window1::instance().Quit->Push();
     QCOMPARE(shown.titles, QStringList{});
-    GameScores* scores = Window::existingInstance<GameScores>();
-    QVERIFY(scores && neverMapped(scores));
-    QCOMPARE(QPoint(scores->Left(), scores->Top()), QPoint(740, 70));
+    QVERIFY(!Window::existingInstance<GameScores>());
+
+    triggerMenuItem(u"ScoresShowScores"_s);
+    QCOMPARE(shown.titles, QStringList{u"High Scores"_s});
+    GameScores& scores = GameScores::instance();
+    QCOMPARE(QPoint(scores.Left(), scores.Top()), QPoint(600, 70));
+    QCOMPARE(scores.HighScores->ListCount(), 10);
 }
 
 void StartupTest::versionRecord()

@@ -15,8 +15,10 @@ private Q_SLOTS:
     void cleanup();
 
     void startsInOrder();
-    void startUpShowsOnlyTheMainWindow();
-    void quitButtonRemakesAClosedScoresWindowUnseen();
+    void startUpMakesAndShowsOnlyTheMainWindow();
+    void startUpTellsOfUnreadFilesInOrder();
+    void quitButtonHidesTheScoresWindow();
+    void quitButtonLeavesAClosedScoresWindowUnmade();
     void versionRecord();
     void showCommandsPlaceTheirWindows_data();
     void showCommandsPlaceTheirWindows();

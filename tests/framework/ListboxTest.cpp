@@ -1,4 +1,4 @@
-// The list control: its rows, in-place editing, clicks and the stable sort.
+// The list control over the model it shows: its rows, in-place editing, clicks and the stable sort.
 #include "tests/framework/ListboxTest.h"
 
 #include "framework/Listbox.h"
@@ -12,17 +12,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Listbox* makeList(QWidget* parent)
+Listbox* makeList(QWidget* parent, ListModel& model)
 {
-    return new Listbox(parent, u"Words"_s, Place{0, 0, 300, 200}, {50, 50}, Style{});
+    auto* list = new Listbox(parent, u"Words"_s, Place{0, 0, 300, 200}, {50, 50}, Style{});
+    list->showModel(model);
+    return list;
 }
 
-void addRows(Listbox& list, const QList<QStringList>& rows)
+void addRows(ListModel& model, const QList<QStringList>& rows)
 {
-    for (const QStringList& row : rows) {
-        list.AddRow(row[0]);
-        list.setCell(list.LastIndex(), 1, row[1]);
-    }
+    for (const QStringList& row : rows)
+        model.appendRows({row[0], row[1]});
 }
 
 QList<QStringList> rowsOf(const Listbox& list)
@@ -38,40 +38,58 @@ QList<QStringList> rowsOf(const Listbox& list)
 void ListboxTest::rowsChangeThroughTheModelCorrectly()
 {
     QWidget parent;
-    Listbox* list = makeList(&parent);
-    QAbstractItemModelTester tester(&list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(list->LastIndex(), -1);
-    addRows(*list, {{u"cat"_s, u"gato"_s}, {u"dog"_s, u""_s}, {u"house"_s, u"casa"_s}});
+    ListModel model(nullptr, 2);
+    Listbox* list = makeList(&parent, model);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(&list->model(), &model);
+    addRows(model, {{u"cat"_s, u"gato"_s}, {u"dog"_s, u""_s}});
+    model.appendRow(u"house"_s);
+    model.setCell(2, 1, u"casa"_s);
     QCOMPARE(list->ListCount(), 3);
-    QCOMPARE(list->LastIndex(), 2);
     QCOMPARE(list->Cell(1, 1), QString());
 
     list->setListIndex(1);
     QCOMPARE(list->ListIndex(), 1);
-    list->RemoveRow(1);
+    model.removeRowAt(1);
     QCOMPARE(rowsOf(*list), (QList<QStringList>{{u"cat"_s, u"gato"_s}, {u"house"_s, u"casa"_s}}));
     list->setListIndex(-1);
     QCOMPARE(list->ListIndex(), -1);
 
-    list->DeleteAllRows();
+    model.clear();
     QCOMPARE(list->ListCount(), 0);
-    QCOMPARE(list->LastIndex(), -1);
+}
+
+// The list keeps no rows of its own: going, it leaves the model's rows, and a new list shows them.
+void ListboxTest::listShowsTheRowsOfItsModel()
+{
+    ListModel model(nullptr, 2);
+    addRows(model, {{u"cat"_s, u"gato"_s}});
+    {
+        QWidget parent;
+        Listbox* list = makeList(&parent, model);
+        list->setColumnType(1, Listbox::Editable);
+        QVERIFY(model.setData(model.index(0, 1), u"gata"_s, Qt::EditRole));
+    }
+    QCOMPARE(model.cell(0, 1), u"gata"_s);
+    QWidget parent;
+    Listbox* again = makeList(&parent, model);
+    QCOMPARE(rowsOf(*again), (QList<QStringList>{{u"cat"_s, u"gata"_s}}));
+    QCOMPARE(again->columnWidth(0), again->viewport()->width() / 2);
 }
 
 void ListboxTest::sortIsStableAndIgnoresCaseAndAccents()
 {
     QWidget parent;
-    Listbox* list = makeList(&parent);
-    QAbstractItemModelTester tester(&list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    addRows(*list, {{u"ñu"_s, u"1"_s},
+    ListModel model(nullptr, 2);
+    Listbox* list = makeList(&parent, model);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    addRows(model, {{u"ñu"_s, u"1"_s},
                     {u"Árbol"_s, u"2"_s},
                     {u"nube"_s, u"3"_s},
                     {u"arbol"_s, u"4"_s},
                     {u"Zorro"_s, u"5"_s},
                     {u"abeja"_s, u"6"_s}});
-    list->setSortedColumn(0);
-    list->setColumnSortDirection(0, Listbox::Ascending);
-    list->Sort();
+    model.sortBy(0, Qt::AscendingOrder);
     QCOMPARE(rowsOf(*list), (QList<QStringList>{{u"abeja"_s, u"6"_s},
                                                 {u"Árbol"_s, u"2"_s},
                                                 {u"arbol"_s, u"4"_s},
@@ -79,37 +97,34 @@ void ListboxTest::sortIsStableAndIgnoresCaseAndAccents()
                                                 {u"ñu"_s, u"1"_s},
                                                 {u"Zorro"_s, u"5"_s}}));
 
-    list->setSortedColumn(1);
-    list->setColumnSortDirection(1, Listbox::Descending);
-    list->Sort();
+    model.sortBy(1, Qt::DescendingOrder);
     QCOMPARE(list->Cell(0, 1), u"6"_s);
     QCOMPARE(list->Cell(5, 1), u"1"_s);
 }
 
 void ListboxTest::sortedListTakesNewRowsInPlace_data()
 {
-    QTest::addColumn<int>("direction");
+    QTest::addColumn<Qt::SortOrder>("order");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("ascending") << int(Listbox::Ascending) << QStringList{u"ant"_s, u"Bee 1"_s, u"bee 2"_s, u"bée 3"_s,
-                                                                         u"cat"_s, u"ñu"_s,    u"zebra"_s};
-    QTest::newRow("descending") << int(Listbox::Descending) << QStringList{u"zebra"_s, u"ñu"_s,    u"cat"_s, u"Bee 1"_s,
-                                                                           u"bee 2"_s, u"bée 3"_s, u"ant"_s};
+    QTest::newRow("ascending") << Qt::AscendingOrder << QStringList{u"ant"_s, u"Bee 1"_s, u"bee 2"_s, u"bée 3"_s,
+                                                                    u"cat"_s, u"ñu"_s,    u"zebra"_s};
+    QTest::newRow("descending") << Qt::DescendingOrder << QStringList{u"zebra"_s, u"ñu"_s,    u"cat"_s, u"Bee 1"_s,
+                                                                      u"bee 2"_s, u"bée 3"_s, u"ant"_s};
 }
 
 void ListboxTest::sortedListTakesNewRowsInPlace()
 {
-    QFETCH(int, direction);
+    QFETCH(Qt::SortOrder, order);
     QFETCH(QStringList, expected);
     QWidget parent;
-    Listbox* list = makeList(&parent);
-    QAbstractItemModelTester tester(&list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    addRows(*list, {{u"zebra"_s, u"z"_s}, {u"Bee"_s, u"1"_s}, {u"ant"_s, u"a"_s}});
-    list->setSortedColumn(0);
-    list->setColumnSortDirection(0, Listbox::Direction(direction));
-    list->Sort();
+    ListModel model(nullptr, 2);
+    Listbox* list = makeList(&parent, model);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    addRows(model, {{u"zebra"_s, u"z"_s}, {u"Bee"_s, u"1"_s}, {u"ant"_s, u"a"_s}});
+    model.sortBy(0, order);
     // Rows added to the sorted list go to their places; equal keys keep the order they came in.
-    addRows(*list, {{u"cat"_s, u"c"_s}, {u"bee"_s, u"2"_s}, {u"ñu"_s, u"ñ"_s}, {u"bée"_s, u"3"_s}});
-    list->Sort();
+    addRows(model, {{u"cat"_s, u"c"_s}, {u"bee"_s, u"2"_s}, {u"ñu"_s, u"ñ"_s}, {u"bée"_s, u"3"_s}});
+    model.sortBy(0, order);
     QStringList shown;
     for (int row = 0; row < list->ListCount(); ++row) {
         const QString english = list->Cell(row, 0);
@@ -123,14 +138,14 @@ void ListboxTest::sortedListTakesNewRowsInPlace()
 void ListboxTest::resortAfterAnEditAndSelectionFollowsItsRow()
 {
     QWidget parent;
-    Listbox* list = makeList(&parent);
-    QAbstractItemModelTester tester(&list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    addRows(*list, {{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}});
-    list->setSortedColumn(0);
-    list->Sort();
-    list->setCell(0, 0, u"z"_s);
+    ListModel model(nullptr, 2);
+    Listbox* list = makeList(&parent, model);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    addRows(model, {{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}});
+    model.sortBy(0, Qt::AscendingOrder);
+    model.setCell(0, 0, u"z"_s);
     list->setListIndex(2);
-    list->Sort();
+    model.sortBy(0, Qt::AscendingOrder);
     QCOMPARE(rowsOf(*list),
              (QList<QStringList>{{u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}, {u"z"_s, u"1"_s}}));
     QCOMPARE(list->ListIndex(), 1);
@@ -139,21 +154,22 @@ void ListboxTest::resortAfterAnEditAndSelectionFollowsItsRow()
 void ListboxTest::manyRowsAtOnceAndAfterManyRemovals()
 {
     QWidget parent;
-    Listbox* list = makeList(&parent);
+    ListModel model(nullptr, 2);
+    Listbox* list = makeList(&parent, model);
     std::vector<QString> cells;
     for (int i = 0; i < 3000; ++i) {
         cells.push_back(u"word %1"_s.arg(i));
         cells.push_back(u"palabra %1"_s.arg(i));
     }
-    list->AddRows(std::move(cells));
+    model.appendRows(std::move(cells));
     QCOMPARE(list->ListCount(), 3000);
-    QCOMPARE(list->LastIndex(), 2999);
+    QCOMPARE(list->Cell(2999, 0), u"word 2999"_s);
     for (int i = 0; i < 2500; ++i)
-        list->RemoveRow(0);
+        model.removeRowAt(0);
     QCOMPARE(list->ListCount(), 500);
     QCOMPARE(list->Cell(0, 0), u"word 2500"_s);
     QCOMPARE(list->Cell(499, 1), u"palabra 2999"_s);
-    list->AddRow(u"last"_s);
+    model.appendRow(u"last"_s);
     QCOMPARE(list->Cell(500, 0), u"last"_s);
     QCOMPARE(list->Cell(500, 1), QString());
 }
@@ -161,8 +177,9 @@ void ListboxTest::manyRowsAtOnceAndAfterManyRemovals()
 void ListboxTest::editableColumnReportsEachChange()
 {
     QWidget parent;
-    Listbox* list = makeList(&parent);
-    addRows(*list, {{u"Ana"_s, u"40"_s}});
+    ListModel model(nullptr, 2);
+    Listbox* list = makeList(&parent, model);
+    addRows(model, {{u"Ana"_s, u"40"_s}});
     list->setColumnType(0, Listbox::Editable);
     QVERIFY(list->model().flags(list->model().index(0, 0)).testFlag(Qt::ItemIsEditable));
     QVERIFY(!list->model().flags(list->model().index(0, 1)).testFlag(Qt::ItemIsEditable));
@@ -179,8 +196,9 @@ void ListboxTest::cellEditorKeepsTextOnOneLine()
 {
     QWidget parent;
     parent.resize(300, 200);
-    Listbox* list = makeList(&parent);
-    addRows(*list, {{u"cat"_s, u"gato"_s}});
+    ListModel model(nullptr, 2);
+    Listbox* list = makeList(&parent, model);
+    addRows(model, {{u"cat"_s, u"gato"_s}});
     list->setColumnType(1, Listbox::Editable);
     parent.show();
     QSignalSpy changes(list, &Listbox::cellTextChange);
@@ -198,8 +216,9 @@ void ListboxTest::clickReportsTheCell()
 {
     QWidget parent;
     parent.resize(300, 200);
-    Listbox* list = makeList(&parent);
-    addRows(*list, {{u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}});
+    ListModel model(nullptr, 2);
+    Listbox* list = makeList(&parent, model);
+    addRows(model, {{u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}});
     parent.show();
     QSignalSpy clicks(list, &Listbox::cellClick);
     const QRect cell = list->visualRect(list->model().index(1, 1));

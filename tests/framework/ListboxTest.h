@@ -1,4 +1,4 @@
-// The list control: its rows, in-place editing, clicks and the stable sort.
+// The list control over the model it shows: its rows, in-place editing, clicks and the stable sort.
 #pragma once
 
 #include <QObject>
@@ -9,6 +9,7 @@ class ListboxTest final : public QObject
 
 private Q_SLOTS:
     void rowsChangeThroughTheModelCorrectly();
+    void listShowsTheRowsOfItsModel();
     void sortIsStableAndIgnoresCaseAndAccents();
     void sortedListTakesNewRowsInPlace_data();
     void sortedListTakesNewRowsInPlace();

@@ -12,6 +12,7 @@
 #include "scores/GameScores.h"
 #include "tests/quiz/QuizPlay.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -354,8 +355,7 @@ void MainWindowTest::closingSavesAndQuits()
 {
     Window1& window = Window1::instance();
     triggerMenuItem(u"SoundOff"_s);
-    Maintenance::instance().Wordwell->AddRow(u"word 41"_s);
-    Maintenance::instance().Wordwell->setCell(40, 1, u"palabra 41"_s);
+    WordList::instance().add(u"word 41"_s, u"palabra 41"_s);
     QTest::mouseClick(window.StartTest, Qt::LeftButton);
     answer(window, true);
     window.close();

@@ -9,6 +9,7 @@
 #include "quiz/Window1.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
+#include "scores/HighScoreTable.h"
 #include "tests/quiz/QuizPlay.h"
 #include "wordlist/Maintenance.h"
 
@@ -247,17 +248,17 @@ void QuizEngineTest::finalScoreAgainstTheTenthScore()
     QCOMPARE(congratulations && congratulations->isVisible(), enters);
 }
 
-void QuizEngineTest::closedScoresWindowIsMadeAgain()
+void QuizEngineTest::closedScoresWindowStaysClosedAndTheTableCounts()
 {
     fixture_.writePreferencesFile(ScoreFile, scoreTable(QList<int>(10, 100)));
     Window1& window = startWith(40);
     GameScores::instance().Close();
     playTest(window, 20);
 
-    // Remade from the file, whose tenth score of 100 keeps a perfect test out.
-    GameScores* scores = Window::existingInstance<GameScores>();
-    QVERIFY(scores && scores->isVisible());
-    QCOMPARE(scores->HighScores->Cell(9, 1), u"100"_s);
+    // The table outlives its window: the tenth score of 100 keeps a perfect test out, and the
+    // check made no window.
+    QVERIFY(!Window::existingInstance<GameScores>());
+    QCOMPARE(HighScoreTable::instance().rows().cell(9, 1), u"100"_s);
     QVERIFY(!Module1::NewHighScoreFlag);
     QVERIFY(!Window::existingInstance<Congratulations>());
 }

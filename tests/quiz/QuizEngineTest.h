@@ -24,7 +24,7 @@ private Q_SLOTS:
     void twentyWrongAnswersEnterNothing();
     void finalScoreAgainstTheTenthScore_data();
     void finalScoreAgainstTheTenthScore();
-    void closedScoresWindowIsMadeAgain();
+    void closedScoresWindowStaysClosedAndTheTableCounts();
     void thirtyPairsPlayAFullTest();
     void tooFewPairsOpenTheWordList();
     void quittingWhileWaitingForPairsQuits();

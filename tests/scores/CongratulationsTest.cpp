@@ -6,6 +6,7 @@
 #include "framework/Listbox.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
+#include "scores/HighScoreTable.h"
 #include "tests/scores/ScoreEntries.h"
 
 #include <QPointer>
@@ -61,10 +62,6 @@ void CongratulationsTest::finishTest(const QByteArray& file, int points)
 {
     fixture_.writePreferencesFile(FileName, file);
     app_ = startLexorino();
-    GameScores& scores = GameScores::instance();
-    scores.setLeft(740);
-    scores.setTop(70);
-    scores.Hide();
     Module1::Points = points;
     Module1::NewHighScoreFlag = true;
     Module1::AnswerGivenFlag = true;
@@ -245,9 +242,8 @@ void CongratulationsTest::closeBoxMakesNoEntry()
 
     closeWithCloseBox(window);
     QVERIFY(!Window::existingInstance<Congratulations>());
-    GameScores& scores = GameScores::instance();
-    QVERIFY(scores.isHidden());
-    QCOMPARE(rowsOf(*scores.HighScores), TenPlayers);
+    QVERIFY(!Window::existingInstance<GameScores>());
+    QCOMPARE(rowsOf(HighScoreTable::instance().rows()), TenPlayers);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
     QVERIFY(Module1::NewHighScoreFlag);
     QVERIFY(Module1::AnswerGivenFlag);

@@ -7,6 +7,7 @@
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
 #include "scores/GameScores.h"
+#include "scores/HighScoreTable.h"
 #include "tests/scores/ScoreEntries.h"
 
 #include <QAction>
@@ -49,10 +50,10 @@ void GameScoresTest::showScores()
 void GameScoresTest::windowMatchesItsTable()
 {
     app_ = startLexorino();
-    GameScores& scores = GameScores::instance();
-    // Start-up made it hidden; Show Scores brings it out.
-    QVERIFY(!scores.isVisible());
+    // Made when the player first asks for it.
+    QVERIFY(!Window::existingInstance<GameScores>());
     showScores();
+    GameScores& scores = GameScores::instance();
     QVERIFY(scores.isVisible());
     QCOMPARE(scores.windowTitle(), u"High Scores"_s);
     QCOMPARE(scores.centralWidget()->size(), QSize(250, 236));
@@ -137,11 +138,11 @@ void GameScoresTest::readsAndRewritesFiles()
     QFETCH(QByteArray, saved);
     fixture_.writePreferencesFile(FileName, file);
     app_ = startLexorino();
-    GameScores& scores = GameScores::instance();
-    QCOMPARE(rowsOf(*scores.HighScores), shown);
+    HighScoreTable& table = HighScoreTable::instance();
+    QCOMPARE(rowsOf(table.rows()), shown);
     QCOMPARE(fixture_.readPreferencesFile(FileName), file);
 
-    scores.saveScoresPlist();
+    table.save();
     QCOMPARE(fixture_.readPreferencesFile(FileName), saved);
 }
 
@@ -222,7 +223,7 @@ void GameScoresTest::closedWindowRereadsTheFileWhenShownAgain()
     showScores();
     QPointer<GameScores> first = Window::existingInstance<GameScores>();
     QVERIFY(first);
-    first->HighScores->setCell(0, 0, u"unsaved"_s);
+    HighScoreTable::instance().rows().setCell(0, 0, u"unsaved"_s);
 
     first->close();
     QVERIFY(!Window::existingInstance<GameScores>());

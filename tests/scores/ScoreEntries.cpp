@@ -2,7 +2,6 @@
 #include "tests/scores/ScoreEntries.h"
 
 #include "framework/Listbox.h"
-#include "scores/ScoreRows.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +31,15 @@ QByteArray fileOfEntries(const QStringList& compact)
     return bytes;
 }
 
+QStringList rowsOf(const ListModel& rows)
+{
+    QStringList compact;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        compact.append(rows.cell(row, 0) + u':' + rows.cell(row, 1));
+    return compact;
+}
+
 QStringList rowsOf(const Listbox& list)
 {
-    return compactOf(scoreEntries(list, list.ListCount()));
+    return rowsOf(list.model());
 }

@@ -53,10 +53,9 @@ void MaintenanceTest::cleanup()
 
 Maintenance& MaintenanceTest::withRows(const QList<QStringList>& rows)
 {
-    Maintenance& maintenance = Maintenance::instance();
-    addRows(*maintenance.Wordwell, rows);
-    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
-    return maintenance;
+    addRows(WordList::instance(), rows);
+    triggerMenuItem(u"MaintenanceShow"_s);
+    return Maintenance::instance();
 }
 
 QString MaintenanceTest::documentPath(const QString& name) const
@@ -279,6 +278,7 @@ void MaintenanceTest::useDefaultListRestoresTheBuiltInRows()
     for (const WordPair& pair : defaultWordList())
         builtIn.append({pair.english, pair.spanish});
     QCOMPARE(rowsOf(*maintenance.Wordwell), builtIn);
+    QCOMPARE(rowsOf(*maintenance.Wordwell1), builtIn);
 
     maintenance.NewWord->setText(u"zzz"_s);
     maintenance.AddRow->Push();
@@ -395,7 +395,7 @@ void MaintenanceTest::saveThenLoadGivesTheSameRows()
     TestSeams::answerNextFileDialog(path);
     maintenance.SaveFile->Push();
     QVERIFY(QFile::exists(path));
-    maintenance.Wordwell->DeleteAllRows();
+    WordList::instance().clear();
 
     TestSeams::answerNextFileDialog(path);
     maintenance.LoadFile->Push();
@@ -411,7 +411,7 @@ void MaintenanceTest::saveWritesRowLinesOnly()
     QCOMPARE(readFile(path), QByteArray("zebra\tcebra\nant\t\n"));
     QCOMPARE(maintenance.Wordwell->Cell(0, 0), u"zebra"_s);
 
-    maintenance.Wordwell->DeleteAllRows();
+    WordList::instance().clear();
     TestSeams::answerNextFileDialog(path);
     maintenance.SaveFile->Push();
     QCOMPARE(readFile(path), QByteArray());

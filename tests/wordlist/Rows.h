@@ -2,24 +2,29 @@
 #pragma once
 
 #include "framework/Listbox.h"
+#include "wordlist/WordList.h"
 
 #include <QList>
 #include <QStringList>
 
 using Rows = QList<QStringList>;
 
-inline Rows rowsOf(const Listbox& list)
+inline Rows rowsOf(const ListModel& model)
 {
     Rows rows;
-    for (int row = 0; row < list.ListCount(); ++row)
-        rows.append({list.Cell(row, 0), list.Cell(row, 1)});
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.append({model.cell(row, 0), model.cell(row, 1)});
     return rows;
 }
 
-inline void addRows(Listbox& list, const Rows& rows)
+// The rows a list box shows.
+inline Rows rowsOf(const Listbox& list)
 {
-    for (const QStringList& row : rows) {
-        list.AddRow(row[0]);
-        list.setCell(list.LastIndex(), 1, row[1]);
-    }
+    return rowsOf(list.model());
+}
+
+inline void addRows(WordList& list, const Rows& rows)
+{
+    for (const QStringList& row : rows)
+        list.add(row[0], row[1]);
 }

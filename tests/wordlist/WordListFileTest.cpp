@@ -33,9 +33,11 @@ void WordListFileTest::cleanup()
 void WordListFileTest::missingFileGivesTheDefaultListAndQuitWritesIt()
 {
     app_ = startLexorino();
-    Maintenance& maintenance = Maintenance::instance();
-    QVERIFY(!maintenance.isVisible());
-    QCOMPARE(maintenance.Top(), 2200);
+    QCOMPARE(WordList::instance().count(), 1840);
+    QVERIFY(!Window::existingInstance<Maintenance>());
+    triggerMenuItem(u"MaintenanceShow"_s);
+    const Maintenance& maintenance = Maintenance::instance();
+    QCOMPARE(maintenance.Top(), 70);
     QCOMPARE(maintenance.Wordwell->ListCount(), 1840);
     QCOMPARE(maintenance.NumRows->text(), u"1,840"_s);
     QVERIFY(!QFile::exists(fixture_.preferencesFile(FileName)));
@@ -97,7 +99,7 @@ void WordListFileTest::rowsSurviveQuitAndRestart()
                     {u"¡hola!"_s, u"¿qué tal? ñ ü ’"_s}};
     fixture_.writePreferencesFile(FileName, QByteArray());
     app_ = startLexorino();
-    addRows(*Maintenance::instance().Wordwell, rows);
+    addRows(WordList::instance(), rows);
     Window1::instance().windowHandle()->close();
     QCOMPARE(fixture_.readPreferencesFile(FileName),
              QByteArray("  spaced  \t espaciado \nno Spanish\t\n\tsin inglés\n\t\n¡hola!\t¿qué tal? ñ ü ’\n"));
@@ -106,7 +108,7 @@ void WordListFileTest::rowsSurviveQuitAndRestart()
     Module1::initialize();
     app_ = startLexorino();
     // The row with two empty cells was written as a lone TAB, which reads back as a row.
-    QCOMPARE(rowsOf(*Maintenance::instance().Wordwell), rows);
+    QCOMPARE(rowsOf(WordList::instance().rows()), rows);
 }
 
 void WordListFileTest::unreadableFileIsKeptUnlessTheListChanges_data()
@@ -145,11 +147,13 @@ void WordListFileTest::unreadableFileIsKeptUnlessTheListChanges()
         u"file is left as it is unless you change the list, which then replaces it when you quit."_s.arg(path, reason);
     TestSeams::answerNextMessage(MsgBoxOK);
     QTRY_COMPARE(TestSeams::shownMessages(), QStringList{told});
-    Maintenance& maintenance = Maintenance::instance();
-    QCOMPARE(maintenance.Wordwell->ListCount(), 0);
+    QCOMPARE(WordList::instance().count(), 0);
+    // Looking at the empty list is no change.
+    triggerMenuItem(u"MaintenanceShow"_s);
+    QCOMPARE(Maintenance::instance().NumRows->text(), u"0"_s);
 
     if (changed)
-        addRows(*maintenance.Wordwell, {{u"dog"_s, u"perro"_s}});
+        addRows(WordList::instance(), {{u"dog"_s, u"perro"_s}});
     TestSeams::answerNextMessage(MsgBoxOK);
     Window1::instance().windowHandle()->close();
     const QFileInfo after(path);

@@ -3,8 +3,9 @@
 #include "tests/wordlist/DefaultWordListTest.h"
 #include "tests/wordlist/MaintenanceTest.h"
 #include "tests/wordlist/WordListFileTest.h"
+#include "tests/wordlist/WordListTest.h"
 
 int main(int argc, char* argv[])
 {
-    return runTests<DefaultWordListTest, WordListFileTest, MaintenanceTest>(argc, argv);
+    return runTests<DefaultWordListTest, WordListTest, WordListFileTest, MaintenanceTest>(argc, argv);
 }
