@@ -204,7 +204,7 @@ void StartupTest::showCommandsPlaceTheirWindows()
     app_ = startLexorino();
     activate(&Window1::instance());
 
-    app_->defaultMenuBar().Child(item)->action()->trigger();
+    triggerMenuItem(item);
     Window* shown = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() && widget->windowTitle() == title)
@@ -224,7 +224,7 @@ void StartupTest::maintenanceKeepsItsLeftEdge()
     Maintenance& maintenance = Maintenance::instance();
     maintenance.setLeft(123);
     maintenance.setTop(2200);
-    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    triggerMenuItem(u"MaintenanceShow"_s);
     QCOMPARE(maintenance.Top(), 70);
     QCOMPARE(maintenance.Left(), 123);
     QVERIFY(maintenance.isVisible());
@@ -249,7 +249,7 @@ void StartupTest::soundCommands()
     fixture_.writePreferencesFile(u"lexorino.plist"_s, preferences);
     app_ = startLexorino();
 
-    app_->defaultMenuBar().Child(chosen)->action()->trigger();
+    triggerMenuItem(chosen);
     QCOMPARE(Module1::SoundFlag, soundOn);
     QCOMPARE(Module1::SoundOn()->Checked(), soundOn);
     QCOMPARE(Module1::SoundOff()->Checked(), !soundOn);

@@ -1,6 +1,8 @@
 // A fresh preferences folder for runs of the program, with its three files as raw bytes.
 #include "tests/e2e/PreferencesFolder.h"
 
+#include "tests/support/FileBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +11,8 @@
 
 FileContents firstRunFiles()
 {
-    QFile builtIn(QStringLiteral(":/default_wordlist.tsv"));
     return {{PlayerFile::Preferences, "True\n"},
-            {PlayerFile::WordList, builtIn.open(QIODevice::ReadOnly) ? builtIn.readAll() : QByteArray()},
+            {PlayerFile::WordList, builtInWordListBytes()},
             {PlayerFile::HighScores, QByteArray(" \t0\n").repeated(10)}};
 }
 
@@ -32,8 +33,7 @@ bool PreferencesFolder::writeAll(const FileContents& files) const
 
 QByteArray PreferencesFolder::read(const QString& name) const
 {
-    QFile file(folder_.filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFile(folder_.filePath(name));
 }
 
 bool PreferencesFolder::contains(const QString& name) const

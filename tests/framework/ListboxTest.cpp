@@ -1,6 +1,8 @@
 // The list control over the model it shows: its rows, in-place editing, clicks and the stable sort.
 #include "tests/framework/ListboxTest.h"
 
+#include "tests/support/Rows.h"
+
 #include "framework/Listbox.h"
 
 #include <QAbstractItemModelTester>
@@ -17,20 +19,6 @@ Listbox* makeList(QWidget* parent, ListModel& model)
     auto* list = new Listbox(parent, u"Words"_s, Place{0, 0, 300, 200}, {50, 50}, Style{});
     list->showModel(model);
     return list;
-}
-
-void addRows(ListModel& model, const QList<QStringList>& rows)
-{
-    for (const QStringList& row : rows)
-        model.appendRows({row[0], row[1]});
-}
-
-QList<QStringList> rowsOf(const Listbox& list)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < list.ListCount(); ++row)
-        rows.append({list.Cell(row, 0), list.Cell(row, 1)});
-    return rows;
 }
 
 } // namespace

@@ -176,7 +176,7 @@ void CongratulationsTest::enterRanksTheEntry()
     QVERIFY(scores.isVisible());
     QCOMPARE(scores.Left(), 600);
     QCOMPARE(scores.Top(), 70);
-    QCOMPARE(rowsOf(*scores.HighScores), ranked);
+    QCOMPARE(compactOf(rowsOf(*scores.HighScores)), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
     QVERIFY(!Module1::NewHighScoreFlag);
     QVERIFY(Module1::AnswerGivenFlag);
@@ -196,7 +196,7 @@ void CongratulationsTest::enterRemakesAClosedScoresWindow()
     GameScores* scores = Window::existingInstance<GameScores>();
     QVERIFY(scores);
     QVERIFY(scores->isVisible());
-    QCOMPARE(rowsOf(*scores->HighScores), ranked);
+    QCOMPARE(compactOf(rowsOf(*scores->HighScores)), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
 }
 
@@ -229,7 +229,7 @@ void CongratulationsTest::nextHighScoreOffersTheLastName()
     QVERIFY(window->isHidden());
     QVERIFY(!Module1::NewHighScoreFlag);
     const QStringList ranked = QStringList{u"Ana:10"_s, u"Ana:5"_s} + tenZeros().first(8);
-    QCOMPARE(rowsOf(*GameScores::instance().HighScores), ranked);
+    QCOMPARE(compactOf(rowsOf(*GameScores::instance().HighScores)), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
 }
 
@@ -243,7 +243,7 @@ void CongratulationsTest::closeBoxMakesNoEntry()
     closeWithCloseBox(window);
     QVERIFY(!Window::existingInstance<Congratulations>());
     QVERIFY(!Window::existingInstance<GameScores>());
-    QCOMPARE(rowsOf(HighScoreTable::instance().rows()), TenPlayers);
+    QCOMPARE(compactOf(rowsOf(HighScoreTable::instance().rows())), TenPlayers);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
     QVERIFY(Module1::NewHighScoreFlag);
     QVERIFY(Module1::AnswerGivenFlag);

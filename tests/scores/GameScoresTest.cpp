@@ -44,7 +44,7 @@ void GameScoresTest::cleanup()
 void GameScoresTest::showScores()
 {
     activate(&Window1::instance());
-    app_->defaultMenuBar().Child(u"ScoresShowScores"_s)->action()->trigger();
+    triggerMenuItem(u"ScoresShowScores"_s);
 }
 
 void GameScoresTest::windowMatchesItsTable()
@@ -108,7 +108,7 @@ void GameScoresTest::firstStartWritesTheDefaultFile()
     QCOMPARE(scores->Left(), 600);
     QCOMPARE(scores->Top(), 70);
     QCOMPARE(fixture_.readPreferencesFile(FileName), QByteArray(" \t0\n").repeated(10));
-    QCOMPARE(rowsOf(*scores->HighScores), QStringList(10, u" :0"_s));
+    QCOMPARE(compactOf(rowsOf(*scores->HighScores)), QStringList(10, u" :0"_s));
 }
 
 void GameScoresTest::readsAndRewritesFiles_data()
@@ -139,7 +139,7 @@ void GameScoresTest::readsAndRewritesFiles()
     fixture_.writePreferencesFile(FileName, file);
     app_ = startLexorino();
     HighScoreTable& table = HighScoreTable::instance();
-    QCOMPARE(rowsOf(table.rows()), shown);
+    QCOMPARE(compactOf(rowsOf(table.rows())), shown);
     QCOMPARE(fixture_.readPreferencesFile(FileName), file);
 
     table.save();
@@ -168,7 +168,7 @@ void GameScoresTest::clearScores()
     TestSeams::answerNextMessage(answer);
     scores.ClearScores->Push();
     QCOMPARE(TestSeams::shownMessages(), QStringList{ClearMessage});
-    QCOMPARE(rowsOf(*scores.HighScores), shown);
+    QCOMPARE(compactOf(rowsOf(*scores.HighScores)), shown);
     QCOMPARE(fixture_.readPreferencesFile(FileName), saved);
 }
 
@@ -212,7 +212,7 @@ void GameScoresTest::renameInPlaceSavesEachChange()
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(expected));
     QTest::keyClick(editor, Qt::Key(key));
     expected[2] = kept + u":30"_s;
-    QCOMPARE(rowsOf(list), expected);
+    QCOMPARE(compactOf(rowsOf(list)), expected);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(expected));
 }
 
@@ -240,7 +240,7 @@ void GameScoresTest::closedWindowRereadsTheFileWhenShownAgain()
     QVERIFY(again->isVisible());
     QCOMPARE(again->Left(), 600);
     QCOMPARE(again->Top(), 70);
-    QCOMPARE(rowsOf(*again->HighScores), edited);
+    QCOMPARE(compactOf(rowsOf(*again->HighScores)), edited);
 }
 
 void GameScoresTest::unusableFileKeepsTheTableInMemory()
@@ -257,12 +257,12 @@ void GameScoresTest::unusableFileKeepsTheTableInMemory()
              u"empty, and the file is left as it is until a score is entered, renamed or cleared."_s.arg(path));
     showScores();
     GameScores& scores = GameScores::instance();
-    QCOMPARE(rowsOf(*scores.HighScores), QStringList(10, u" :0"_s));
+    QCOMPARE(compactOf(rowsOf(*scores.HighScores)), QStringList(10, u" :0"_s));
 
     TestSeams::answerNextMessage(MsgBoxOK);
     TestSeams::answerNextMessage(MsgBoxOK);
     scores.ClearScores->Push();
-    QCOMPARE(rowsOf(*scores.HighScores), QStringList(10, u":0"_s));
+    QCOMPARE(compactOf(rowsOf(*scores.HighScores)), QStringList(10, u":0"_s));
     QCOMPARE(TestSeams::shownMessages().size(), 3);
     QVERIFY(TestSeams::shownMessages().last().startsWith(
         u"Your high scores could not be saved to the file \"%1\": "_s.arg(path)));

@@ -46,7 +46,7 @@ void HighScoreTableTest::enterKeepsTheBestTen()
     table.load();
 
     table.enter(name, score);
-    QCOMPARE(rowsOf(table.rows()), ranked);
+    QCOMPARE(compactOf(rowsOf(table.rows())), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
 }
 
@@ -73,12 +73,12 @@ void HighScoreTableTest::fileIsReadAgainOnlyForAWindowAfterAClose()
     fixture_.writePreferencesFile(FileName, fileOfEntries(edited));
 
     table.prepareForWindow();
-    QCOMPARE(rowsOf(table.rows()), TenPlayers);
+    QCOMPARE(compactOf(rowsOf(table.rows())), TenPlayers);
     table.readAgainForNextWindow();
     table.prepareForWindow();
-    QCOMPARE(rowsOf(table.rows()), edited);
+    QCOMPARE(compactOf(rowsOf(table.rows())), edited);
 
     fixture_.writePreferencesFile(FileName, fileOfEntries(TenPlayers));
     table.prepareForWindow();
-    QCOMPARE(rowsOf(table.rows()), edited);
+    QCOMPARE(compactOf(rowsOf(table.rows())), edited);
 }

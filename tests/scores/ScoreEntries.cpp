@@ -1,8 +1,6 @@
 // Writes high-score entries compactly in tests: "name:score", split at the last colon.
 #include "tests/scores/ScoreEntries.h"
 
-#include "framework/Listbox.h"
-
 using namespace Qt::StringLiterals;
 
 QList<ScoreEntry> entriesOf(const QStringList& compact)
@@ -31,15 +29,10 @@ QByteArray fileOfEntries(const QStringList& compact)
     return bytes;
 }
 
-QStringList rowsOf(const ListModel& rows)
+QStringList compactOf(const Rows& rows)
 {
     QStringList compact;
-    for (int row = 0; row < rows.rowCount(); ++row)
-        compact.append(rows.cell(row, 0) + u':' + rows.cell(row, 1));
+    for (const QStringList& row : rows)
+        compact.append(row.join(u':'));
     return compact;
-}
-
-QStringList rowsOf(const Listbox& list)
-{
-    return rowsOf(list.model());
 }

@@ -2,17 +2,13 @@
 #pragma once
 
 #include "scores/ScoreTable.h"
+#include "tests/support/Rows.h"
 
 #include <QStringList>
-
-class Listbox;
-class ListModel;
 
 QList<ScoreEntry> entriesOf(const QStringList& compact);
 QStringList compactOf(const QList<ScoreEntry>& entries);
 // The bytes of a score file holding these entries as lines of name, TAB, score, each ended by LF.
 QByteArray fileOfEntries(const QStringList& compact);
-// Every row of a high-score table, compactly.
-QStringList rowsOf(const ListModel& rows);
-// Every row a high-score list shows, compactly.
-QStringList rowsOf(const Listbox& list);
+// Rows of name and score, compactly.
+QStringList compactOf(const Rows& rows);

@@ -1,6 +1,8 @@
 // A fresh start for each test: an empty preferences folder, the seams on, no windows left over.
 #include "tests/support/Fixture.h"
 
+#include "tests/support/FileBytes.h"
+
 #include "base/Module1.h"
 #include "framework/Application.h"
 #include "framework/Listbox.h"
@@ -37,17 +39,12 @@ QString Fixture::preferencesFile(const QString& name) const
 
 void Fixture::writePreferencesFile(const QString& name, const QByteArray& bytes) const
 {
-    QFile file(preferencesFile(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    writeFile(preferencesFile(name), bytes);
 }
 
 QByteArray Fixture::readPreferencesFile(const QString& name) const
 {
-    QFile file(preferencesFile(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return readFile(preferencesFile(name));
 }
 
 void typeKeys(QWidget* widget, const QString& text)

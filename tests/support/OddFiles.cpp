@@ -1,6 +1,8 @@
 // Files a player's disk may hold in place of an ordinary text file.
 #include "tests/support/OddFiles.h"
 
+#include "tests/support/FileBytes.h"
+
 #include "framework/TestSeams.h"
 
 #include <QDir>
@@ -10,17 +12,6 @@
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 void makeFile(FileKind kind, const QString& path, const QByteArray& content)
 {

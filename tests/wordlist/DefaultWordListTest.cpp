@@ -2,6 +2,7 @@
 #include "tests/wordlist/DefaultWordListTest.h"
 
 #include "framework/Text.h"
+#include "tests/support/FileBytes.h"
 
 #include <QFile>
 #include <QHash>
@@ -28,9 +29,7 @@ void DefaultWordListTest::initTestCase()
 
 void DefaultWordListTest::storedAsOneRowALine()
 {
-    QFile file(u":/default_wordlist.tsv"_s);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = builtInWordListBytes();
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(!bytes.contains('\r'));
     QVERIFY(bytes.endsWith('\n'));

@@ -5,11 +5,13 @@
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OddFiles.h"
-#include "tests/wordlist/Rows.h"
+#include "tests/support/Rows.h"
 #include "wordlist/DefaultWordList.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,24 +21,9 @@
 #include <QTest>
 #include <QWindow>
 
-using namespace Qt::StringLiterals;
+    using namespace Qt::StringLiterals;
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+namespace {} // namespace
 
 void MaintenanceTest::init()
 {
@@ -53,7 +40,7 @@ void MaintenanceTest::cleanup()
 
 Maintenance& MaintenanceTest::withRows(const QList<QStringList>& rows)
 {
-    addRows(WordList::instance(), rows);
+    addRows(WordList::instance().rows(), rows);
     triggerMenuItem(u"MaintenanceShow"_s);
     return Maintenance::instance();
 }
@@ -126,10 +113,10 @@ void MaintenanceTest::windowOnlyHidesAndKeepsItsState()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(Window::existingInstance<Maintenance>(), &maintenance);
     QVERIFY(!maintenance.isVisible());
-    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    triggerMenuItem(u"MaintenanceShow"_s);
     maintenance.CloseWindow->Push();
     QVERIFY(!maintenance.isVisible());
-    app_->defaultMenuBar().Child(u"MaintenanceShow"_s)->action()->trigger();
+    triggerMenuItem(u"MaintenanceShow"_s);
 
     QVERIFY(maintenance.isVisible());
     QCOMPARE(maintenance.Wordwell->ListCount(), 2);

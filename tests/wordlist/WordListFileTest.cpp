@@ -6,17 +6,19 @@
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OddFiles.h"
-#include "tests/wordlist/Rows.h"
+#include "tests/support/Rows.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <QWindow>
 
-using namespace Qt::StringLiterals;
+    using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -43,10 +45,8 @@ void WordListFileTest::missingFileGivesTheDefaultListAndQuitWritesIt()
     QVERIFY(!QFile::exists(fixture_.preferencesFile(FileName)));
 
     Window1::instance().windowHandle()->close();
-    QFile builtIn(u":/default_wordlist.tsv"_s);
-    QVERIFY(builtIn.open(QIODevice::ReadOnly));
     const QByteArray written = fixture_.readPreferencesFile(FileName);
-    QCOMPARE(written, builtIn.readAll());
+    QCOMPARE(written, builtInWordListBytes());
     QVERIFY(written.startsWith("ability\thabilidad\n"));
     QVERIFY(written.endsWith("\nzero\tcero\n"));
 }
@@ -99,7 +99,7 @@ void WordListFileTest::rowsSurviveQuitAndRestart()
                     {u"¡hola!"_s, u"¿qué tal? ñ ü ’"_s}};
     fixture_.writePreferencesFile(FileName, QByteArray());
     app_ = startLexorino();
-    addRows(WordList::instance(), rows);
+    addRows(WordList::instance().rows(), rows);
     Window1::instance().windowHandle()->close();
     QCOMPARE(fixture_.readPreferencesFile(FileName),
              QByteArray("  spaced  \t espaciado \nno Spanish\t\n\tsin inglés\n\t\n¡hola!\t¿qué tal? ñ ü ’\n"));
@@ -153,7 +153,7 @@ void WordListFileTest::unreadableFileIsKeptUnlessTheListChanges()
     QCOMPARE(Maintenance::instance().NumRows->text(), u"0"_s);
 
     if (changed)
-        addRows(WordList::instance(), {{u"dog"_s, u"perro"_s}});
+        addRows(WordList::instance().rows(), {{u"dog"_s, u"perro"_s}});
     TestSeams::answerNextMessage(MsgBoxOK);
     Window1::instance().windowHandle()->close();
     const QFileInfo after(path);

@@ -3,14 +3,16 @@
 
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/OddFiles.h"
-#include "tests/wordlist/Rows.h"
+#include "tests/support/Rows.h"
 #include "wordlist/DefaultWordList.h"
+#include "wordlist/WordList.h"
 
 #include <QFile>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
+    using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -76,7 +78,7 @@ void WordListTest::rowsSurviveSaveAndLoad()
     QFETCH(QByteArray, file);
     {
         WordList list;
-        addRows(list, rows);
+        addRows(list.rows(), rows);
         list.save();
     }
     QCOMPARE(fixture_.readPreferencesFile(FileName), file);
@@ -102,7 +104,8 @@ void WordListTest::sortByIsStableAndAscending()
     QFETCH(int, column);
     QFETCH(Rows, sorted);
     WordList list;
-    addRows(list, {{u"ñu"_s, u"gnu"_s}, {u"Bee"_s, u"abeja"_s}, {u"ant"_s, u"hormiga"_s}, {u"bee"_s, u"zángano"_s}});
+    addRows(list.rows(),
+            {{u"ñu"_s, u"gnu"_s}, {u"Bee"_s, u"abeja"_s}, {u"ant"_s, u"hormiga"_s}, {u"bee"_s, u"zángano"_s}});
     list.sortBy(column);
     QCOMPARE(rowsOf(list.rows()), sorted);
     // A row added later is appended, and goes to its place at the next sort.
@@ -117,12 +120,10 @@ void WordListTest::unreadFileIsKeptUntilTheListChanges_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<QByteArray>("saved");
     const QByteArray kept = QByteArray("cat\tgato\n").repeated(100);
-    QFile builtIn(u":/default_wordlist.tsv"_s);
-    QVERIFY(builtIn.open(QIODevice::ReadOnly));
     QTest::newRow("unchanged") << Change::None << kept;
     QTest::newRow("a row added") << Change::Added << QByteArray("dog\tperro\n");
     QTest::newRow("rows loaded from a file") << Change::Replaced << QByteArray("dog\tperro\n");
-    QTest::newRow("the default list") << Change::DefaultList << builtIn.readAll();
+    QTest::newRow("the default list") << Change::DefaultList << builtInWordListBytes();
 }
 
 void WordListTest::unreadFileIsKeptUntilTheListChanges()
