@@ -5,8 +5,6 @@
 #include "base/Module1.h"
 #include "framework/ListModel.h"
 
-#include <vector>
-
 using namespace Qt::StringLiterals;
 
 Pairs numberedPairs(int count, const Pairs& extra)
@@ -32,14 +30,8 @@ QByteArray numberedWordList(int pairs)
 
 std::unique_ptr<ListModel> wordListModel(const Pairs& pairs)
 {
-    std::vector<QString> cells;
-    cells.reserve(size_t(pairs.size()) * 2);
-    for (const QStringList& pair : pairs) {
-        cells.push_back(pair[0]);
-        cells.push_back(pair[1]);
-    }
     auto model = std::make_unique<ListModel>(nullptr, 2);
-    model->appendRows(std::move(cells));
+    addRows(*model, pairs);
     return model;
 }
 

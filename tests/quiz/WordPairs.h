@@ -2,6 +2,8 @@
 // choice a player of a test picks.
 #pragma once
 
+#include "tests/support/Rows.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,7 +14,7 @@
 class ListModel;
 
 // Pairs of a word list: the English, then the Spanish.
-using Pairs = QList<QStringList>;
+using Pairs = Rows;
 
 // "word 1" to "palabra 1" and so on up to the count, then the extra pairs.
 Pairs numberedPairs(int count, const Pairs& extra = {});
