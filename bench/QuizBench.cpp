@@ -3,9 +3,10 @@
 #include "base/Module1.h"
 #include "bench/BenchMain.h"
 #include "bench/WordListGenerator.h"
-#include "framework/Listbox.h"
+#include "framework/ListModel.h"
 #include "quiz/Window1.h"
-#include "wordlist/Maintenance.h"
+#include "scores/HighScoreTable.h"
+#include "wordlist/WordList.h"
 
 #include <QDir>
 
@@ -26,7 +27,8 @@ QString wordListFile(int pairs)
     return QDir(preferencesFolder).filePath(u"words-%1.txt"_s.arg(pairs));
 }
 
-// The program as just started with a word list of that many pairs, kept while the size stays.
+// The program as just started with a word list of that many pairs, kept while the size stays: the
+// high-score table and the word list read as start-up reads them, and the main window made.
 Window1& startedWith(int pairs)
 {
     if (loadedPairs != pairs) {
@@ -34,8 +36,10 @@ Window1& startedWith(int pairs)
         const QString file = QDir(preferencesFolder).filePath(u"lexorinomaintenance3.txt"_s);
         QFile::remove(file);
         QFile::copy(wordListFile(pairs), file);
+        HighScoreTable::instance().load();
+        WordList::instance().clear();
+        WordList::instance().load();
         Window1::instance();
-        Maintenance::instance();
         Module1::SoundFlag = false;
         loadedPairs = pairs;
     }
@@ -45,15 +49,15 @@ Window1& startedWith(int pairs)
 void Floor(benchmark::State& state, int pairs)
 {
     startedWith(pairs);
-    const Listbox& words = *Maintenance::instance().Wordwell;
+    const ListModel& words = WordList::instance().rows();
     for (auto _ : state) {
         std::vector<QString> english;
         std::vector<QString> spanish;
         english.reserve(size_t(pairs));
         spanish.reserve(size_t(pairs));
         for (int row = 0; row < pairs; ++row) {
-            english.push_back(words.Cell(row, 0));
-            spanish.push_back(words.Cell(row, 1));
+            english.push_back(words.cell(row, 0));
+            spanish.push_back(words.cell(row, 1));
         }
         benchmark::DoNotOptimize(english.data());
         benchmark::DoNotOptimize(spanish.data());
