@@ -103,6 +103,8 @@ bool Quiz::checkScore(const std::function<double()>& tenthScore)
     return Module1::NewHighScoreFlag;
 }
 
+// The answer flag stays: clearing it here would let the last answer, or one of a test started
+// meanwhile, be given twice. The next question or test clears it.
 void Quiz::entryMade()
 {
     Module1::NewHighScoreFlag = false;
