@@ -3,7 +3,9 @@
 #include "base/Module1.h"
 #include "bench/BenchMain.h"
 #include "bench/WordListGenerator.h"
+#include "framework/ListModel.h"
 #include "quiz/Window1.h"
+#include "scores/HighScoreTable.h"
 #include "wordlist/WordList.h"
 
 #include <QDir>
@@ -25,7 +27,8 @@ QString wordListFile(int pairs)
     return QDir(preferencesFolder).filePath(u"words-%1.txt"_s.arg(pairs));
 }
 
-// The program as just started with a word list of that many pairs, kept while the size stays.
+// The program as just started with a word list of that many pairs, kept while the size stays: the
+// high-score table and the word list read as start-up reads them, and the main window made.
 Window1& startedWith(int pairs)
 {
     if (loadedPairs != pairs) {
@@ -33,9 +36,10 @@ Window1& startedWith(int pairs)
         const QString file = QDir(preferencesFolder).filePath(u"lexorinomaintenance3.txt"_s);
         QFile::remove(file);
         QFile::copy(wordListFile(pairs), file);
-        Window1::instance();
+        HighScoreTable::instance().load();
         WordList::instance().clear();
         WordList::instance().load();
+        Window1::instance();
         Module1::SoundFlag = false;
         loadedPairs = pairs;
     }

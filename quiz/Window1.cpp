@@ -10,8 +10,6 @@
 #include "framework/Sound.h"
 #include "framework/Text.h"
 #include "help/HelpPrinting.h"
-#include "quiz/ChoiceDraw.h"
-#include "quiz/RightAnswers.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
 #include "scores/HighScoreTable.h"
@@ -21,9 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int QuestionsPerTest = 20;
-constexpr qint32 MinimumPairs = 30;
 
 void play(Sound* sound)
 {
@@ -116,9 +111,8 @@ void Window1::Event_Close()
 void Window1::Initialize()
 {
     ComboBox1->setEnabled(false);
-    Module1::Points = 0;
+    quiz_.reset();
     showPoints();
-    Module1::Question = 0;
     showQuestionNumber();
     setButton(StartTest, Enabled, Default);
     setButton(NextQuestion, Disabled, NotDefault);
@@ -136,7 +130,6 @@ void Window1::Initialize()
     Label->hide();
     StaticText1->hide();
     StaticText2->hide();
-    Module1::AnswerGivenFlag = false;
 }
 
 void Window1::StartTest_Action()
@@ -148,12 +141,9 @@ void Window1::StartTest_Action()
     Maintenance::instance().Hide();
     StaticText1->show();
     StaticText2->show();
-    Module1::Points = 0;
-    Module1::Question = 0;
+    quiz_.reset();
     showPoints();
     NPoints->repaint();
-    // A finished test leaves the answer flag set; the new test's first question must take one.
-    Module1::AnswerGivenFlag = false;
     Setup();
 }
 
@@ -161,21 +151,19 @@ void Window1::Setup()
 {
     if (!waitForEnoughPairs())
         return;
-    loadWorkingArrays();
+    quiz_.begin(WordList::instance().rows());
     HandleChoices();
     ComboBox1->setEnabled(true);
     ComboBox1->setFocus();
     setButton(StartTest, Disabled, NotDefault);
     NextQuestion->setDefault(false);
-    Module1::Question += 1;
     showQuestionNumber();
     ComboBox1->setFocus();
 }
 
 bool Window1::waitForEnoughPairs()
 {
-    Module1::Z = WordList::instance().count();
-    while (Module1::Z < MinimumPairs) {
+    while (WordList::instance().count() < Quiz::MinimumPairs) {
         MsgBox(u"You must have at least 30 Spanish words to play this game.  I will open the Maintenance window so "
                u"that you can add more Spanish words."_s);
         if (Application::instance().isQuitting())
@@ -184,61 +172,23 @@ bool Window1::waitForEnoughPairs()
         maintenance.setTop(70);
         if (maintenance.ShowModal() == Window::ModalEnd::Quitting)
             return false;
-        Module1::Z = WordList::instance().count();
     }
     return true;
-}
-
-// The arrays take the whole list, also beyond the 5000 pairs they start with. The index of right
-// answers reads the list in the same pass.
-void Window1::loadWorkingArrays()
-{
-    const ListModel& words = WordList::instance().rows();
-    const qsizetype count = Module1::Z;
-    Module1::WordArray.resize(count);
-    Module1::DescriptionArray.resize(count);
-    Module1::NumberArray.resize(count);
-    QString* english = Module1::WordArray.data();
-    QString* spanish = Module1::DescriptionArray.data();
-    qint32* numbers = Module1::NumberArray.data();
-    rightAnswers_.build(words, [=](qint32 row, const QString& rowEnglish, const QString& rowSpanish) {
-        english[row] = rowEnglish;
-        spanish[row] = rowSpanish;
-        numbers[row] = row;
-    });
 }
 
 // One question: the Spanish text of a pair not yet asked, and the English choices.
 void Window1::HandleChoices()
 {
-    QuestionDraw question =
-        drawQuestion(Module1::NumberArray, Module1::WordArray, Module1::DescriptionArray, Module1::Z, rightAnswers_);
-    askedSpanish_ = Module1::DescriptionArray[question.asked];
-    ChosenWord->setText(askedSpanish_);
-    Module1::CorrectAnswer = Module1::WordArray[question.asked];
-    shuffleTexts(question.choices);
+    const Quiz::Question question = quiz_.nextQuestion();
+    ChosenWord->setText(question.spanish);
     ComboBox1->replaceRows(question.choices);
     ComboBox1->update();
-    removeWorkingPair(question.asked);
-}
-
-// The pair's place goes to the last pair, so nothing is moved: the arrays' order is never used,
-// since every draw is uniform. NumberArray keeps 0 to Z - 1 in order.
-void Window1::removeWorkingPair(qint32 index)
-{
-    const qint32 last = Module1::Z - 1;
-    Module1::WordArray[index].swap(Module1::WordArray[last]);
-    Module1::DescriptionArray[index].swap(Module1::DescriptionArray[last]);
-    Module1::WordArray.removeLast();
-    Module1::DescriptionArray.removeLast();
-    Module1::NumberArray.removeLast();
-    Module1::Z -= 1;
 }
 
 // Erasing the choice takes back the right to confirm it.
 void Window1::ComboBox1_TextChanged()
 {
-    if (Module1::AnswerGivenFlag)
+    if (quiz_.answerGiven())
         return;
     if (ComboBox1->currentText().isEmpty())
         setButton(Enter, Disabled, NotDefault);
@@ -248,33 +198,29 @@ void Window1::ComboBox1_TextChanged()
 
 void Window1::Enter_Action()
 {
-    Module1::AnswerGivenFlag = true;
-    const QString answer = ComboBox1->currentText();
-    const bool right = rightAnswers_.isRight(AnswerText(askedSpanish_), AnswerText(answer));
-    if (!right) {
+    const Quiz::Verdict verdict = quiz_.judge(ComboBox1->currentText());
+    if (!verdict.right) {
         play(Module1::Laser());
-        Answer->setText(Module1::CorrectAnswer);
-        if (Module1::Question >= QuestionsPerTest)
+        Answer->setText(verdict.correctAnswer);
+        if (verdict.finished)
             start(Timer1);
         start(Timer2);
         Banner->setText(u"Nope!"_s);
         Banner->show();
         Answer->show();
         Label->show();
-        Module1::Points -= 1;
         showPoints();
     } else {
         start(Timer2);
         Banner->setText(u"Excellent!"_s);
         Banner->show();
-        Module1::Points += 5;
         showPoints();
         play(Module1::OK3());
         start(Timer3);
     }
     setButton(Enter, Disabled, NotDefault);
-    if (Module1::Question == QuestionsPerTest)
-        endTest(right);
+    if (verdict.finished)
+        endTest(verdict.right);
     else
         setButton(NextQuestion, Enabled, Default);
 }
@@ -288,14 +234,14 @@ void Window1::endTest(bool rightAnswer)
         ChosenWord->clear();
     }
     CheckScore();
-    if (Module1::NewHighScoreFlag) {
+    if (quiz_.newHighScore()) {
         play(Module1::Applause());
         Congratulations& congratulations = Congratulations::instance();
         connect(&congratulations, &Congratulations::entryMade, this, &Window1::Congratulations_EntryMade,
                 Qt::UniqueConnection);
         congratulations.setTop(70);
         congratulations.setLeft(600);
-        congratulations.offer(Module1::Points);
+        congratulations.offer(quiz_.points());
     }
     setButton(NextQuestion, Disabled, NotDefault);
     setButton(StartTest, Enabled, Default);
@@ -305,14 +251,12 @@ void Window1::endTest(bool rightAnswer)
 
 void Window1::CheckScore()
 {
-    Module1::NewHighScoreFlag = false;
-    if (Module1::Points <= 0)
-        return;
-    Module1::NewHighScoreFlag = HighScoreTable::instance().tenthScore() < Module1::Points;
+    quiz_.checkScore([] { return HighScoreTable::instance().tenthScore(); });
 }
 
 void Window1::Congratulations_EntryMade()
 {
+    quiz_.entryMade();
     TestOver->hide();
 }
 
@@ -322,16 +266,14 @@ void Window1::NextQuestion_Action()
     // the next question before its right answer had been read.
     Timer3->setMode(Timer::Off);
     setButton(NextQuestion, Disabled, NotDefault);
-    Module1::Question += 1;
-    showQuestionNumber();
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
     ChosenWord->clear();
     Banner->hide();
     Label->hide();
     Answer->hide();
-    Module1::AnswerGivenFlag = false;
     HandleChoices();
+    showQuestionNumber();
 }
 
 void Window1::Timer1_Action()
@@ -366,12 +308,12 @@ void Window1::Kagi_Action()
 
 void Window1::showPoints()
 {
-    NPoints->setText(Str(Module1::Points));
+    NPoints->setText(Str(quiz_.points()));
 }
 
 void Window1::showQuestionNumber()
 {
-    QuestionNo->setText(Str(Module1::Question));
+    QuestionNo->setText(Str(quiz_.questionNumber()));
 }
 
 void Window1::getPlist()

@@ -4,7 +4,7 @@
 #include "framework/Controls.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
-#include "quiz/RightAnswers.h"
+#include "quiz/Quiz.h"
 
 class Window1 final : public Window
 {
@@ -63,13 +63,10 @@ private:
     // Waits, through the modal Maintenance window, until the list has enough pairs for a test.
     // False when the program quit meanwhile.
     bool waitForEnoughPairs();
-    void loadWorkingArrays();
-    void removeWorkingPair(qint32 index);
     void endTest(bool rightAnswer);
     void showPoints();
     void showQuestionNumber();
 
-    // Built when a test starts; judges every answer of the test.
-    RightAnswers rightAnswers_;
-    QString askedSpanish_;
+    // The rules of the test on show; the window shows what it answers.
+    Quiz quiz_;
 };

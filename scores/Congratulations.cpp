@@ -56,9 +56,6 @@ void Congratulations::Enter_Action()
     scores.setLeft(600);
     scores.setTop(70);
     scores.Show();
-    // The answer flag belongs to the test: clearing it here would let the last answer, or one
-    // of a test started meanwhile, be given twice. Start Test clears it.
-    Module1::NewHighScoreFlag = false;
     Q_EMIT entryMade();
 }
 

@@ -2,20 +2,17 @@
 // right: whole tests on small lists built for it.
 #include "tests/quiz/ChoiceRuleTest.h"
 
-#include "app/Startup.h"
 #include "base/Module1.h"
+#include "framework/ListModel.h"
 #include "framework/TestSeams.h"
-#include "quiz/Window1.h"
-#include "tests/quiz/QuizPlay.h"
+#include "quiz/Quiz.h"
+#include "tests/quiz/WordPairs.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// English, then Spanish.
-using Pairs = QList<QStringList>;
 
 // As answers compare: letter case and leading and trailing blanks ignored.
 bool same(const QString& a, const QString& b)
@@ -26,23 +23,6 @@ bool same(const QString& a, const QString& b)
 bool containsSame(const QStringList& texts, const QString& text)
 {
     return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& t) { return same(t, text); });
-}
-
-// "word 1" to "palabra 1" up to the count, then the extra pairs.
-Pairs numberedPairs(int count, const Pairs& extra = {})
-{
-    Pairs pairs;
-    for (int i = 1; i <= count; ++i)
-        pairs.append({u"word %1"_s.arg(i), u"palabra %1"_s.arg(i)});
-    return pairs + extra;
-}
-
-QByteArray wordListFile(const Pairs& pairs)
-{
-    QByteArray lines;
-    for (const QStringList& pair : pairs)
-        lines += pair[0].toUtf8() + '\t' + pair[1].toUtf8() + '\n';
-    return lines;
 }
 
 // The English of every pair of the list with this Spanish.
@@ -69,10 +49,10 @@ int possibleChoices(const QStringList& rights)
     return int(std::min<qsizetype>(10, 1 + others.size()));
 }
 
-void checkChoices(const Window1& window, const Pairs& pairs)
+void checkChoices(const Quiz::Question& question, const Pairs& pairs)
 {
-    const QStringList rights = rightAnswers(pairs, window.ChosenWord->text());
-    const QStringList choices = choicesOf(window);
+    const QStringList rights = rightAnswers(pairs, question.spanish);
+    const QStringList& choices = question.choices;
     QCOMPARE(choices.size(), possibleChoices(rights));
     const qsizetype asked = choices.indexOf(Module1::CorrectAnswer);
     QVERIFY(asked >= 0);
@@ -88,32 +68,23 @@ void checkChoices(const Window1& window, const Pairs& pairs)
 
 // Types another English of the asked Spanish where there is one, in capitals and between blanks;
 // else picks the asked pair's English on odd questions and another choice on even ones.
-void answerQuestion(Window1& window, const Pairs& pairs, int question)
+void answerQuestion(Quiz& quiz, const Quiz::Question& question, const Pairs& pairs, int number)
 {
-    const QStringList rights = rightAnswers(pairs, window.ChosenWord->text());
+    const QStringList rights = rightAnswers(pairs, question.spanish);
     const auto other = std::find_if(rights.cbegin(), rights.cend(),
                                     [](const QString& right) { return !same(right, Module1::CorrectAnswer); });
-    const bool right = other != rights.cend() || question % 2 == 1 || window.ComboBox1->count() == 1;
-    if (other != rights.cend())
-        QTest::keyClicks(window.ComboBox1->lineEdit(), u' ' + other->toUpper() + u' ');
-    else
-        pickChoice(window, right);
-    QTest::mouseClick(window.Enter, Qt::LeftButton);
-    QCOMPARE(window.Banner->text(), right ? u"Excellent!"_s : u"Nope!"_s);
+    const bool right = other != rights.cend() || number % 2 == 1 || question.choices.size() == 1;
+    const QString answer =
+        other != rights.cend() ? u' ' + other->toUpper() + u' ' : pickedChoice(question.choices, right);
+    QCOMPARE(quiz.judge(answer).right, right);
 }
 
 } // namespace
 
 void ChoiceRuleTest::init()
 {
-    fixture_.init();
+    Module1::initialize();
     TestSeams::seedRandom(1840);
-}
-
-void ChoiceRuleTest::cleanup()
-{
-    app_.reset();
-    fixture_.cleanup();
 }
 
 void ChoiceRuleTest::oneRightAnswerAmongTheChoices_data()
@@ -145,15 +116,16 @@ void ChoiceRuleTest::oneRightAnswerAmongTheChoices_data()
 void ChoiceRuleTest::oneRightAnswerAmongTheChoices()
 {
     QFETCH(Pairs, pairs);
-    fixture_.writePreferencesFile(u"lexorinomaintenance3.txt"_s, wordListFile(pairs));
-    app_ = startLexorino();
-    Window1& window = Window1::instance();
+    const auto words = wordListModel(pairs);
+    Quiz quiz;
 
     for (int test = 0; test < 3 && !QTest::currentTestFailed(); ++test) {
-        playQuestions(window, [&](int question) {
-            checkChoices(window, pairs);
+        quiz.begin(*words);
+        for (int number = 1; number <= Quiz::QuestionsPerTest && !QTest::currentTestFailed(); ++number) {
+            const Quiz::Question question = quiz.nextQuestion();
+            checkChoices(question, pairs);
             if (!QTest::currentTestFailed())
-                answerQuestion(window, pairs, question);
-        });
+                answerQuestion(quiz, question, pairs, number);
+        }
     }
 }

@@ -2,9 +2,6 @@
 // right: whole tests on small lists built for it.
 #pragma once
 
-#include "app/App.h"
-#include "tests/support/Fixture.h"
-
 #include <QObject>
 
 class ChoiceRuleTest final : public QObject
@@ -13,12 +10,7 @@ class ChoiceRuleTest final : public QObject
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void oneRightAnswerAmongTheChoices_data();
     void oneRightAnswerAmongTheChoices();
-
-private:
-    Fixture fixture_;
-    std::unique_ptr<App> app_;
 };

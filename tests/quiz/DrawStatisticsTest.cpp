@@ -2,12 +2,12 @@
 // equally likely.
 #include "tests/quiz/DrawStatisticsTest.h"
 
-#include "app/Startup.h"
 #include "base/Module1.h"
+#include "framework/ListModel.h"
 #include "framework/TestSeams.h"
 #include "quiz/ChoiceDraw.h"
-#include "quiz/Window1.h"
-#include "tests/quiz/QuizPlay.h"
+#include "quiz/Quiz.h"
+#include "tests/quiz/WordPairs.h"
 
 #include <QSet>
 #include <QTest>
@@ -51,34 +51,22 @@ QList<qint32> inOrder(qint32 count)
     return numbers;
 }
 
-// "word 12" is pair 12.
-int pairNumber(const QString& english)
-{
-    return english.section(u' ', 1).toInt();
-}
-
 // Pairs 1 to 40 whose Spanish runs from "palabra 1" to "palabra 30" and again from "palabra 1":
 // the first ten Spanish texts are each shared by two pairs.
-QByteArray sharedSpanishWordList()
+Pairs sharedSpanishPairs()
 {
-    QByteArray lines;
+    Pairs pairs;
     for (int i = 1; i <= 40; ++i)
-        lines += "word " + QByteArray::number(i) + "\tpalabra " + QByteArray::number((i - 1) % 30 + 1) + '\n';
-    return lines;
+        pairs.append({u"word %1"_s.arg(i), u"palabra %1"_s.arg((i - 1) % 30 + 1)});
+    return pairs;
 }
 
 } // namespace
 
 void DrawStatisticsTest::init()
 {
-    fixture_.init();
+    Module1::initialize();
     TestSeams::seedRandom(20261213);
-}
-
-void DrawStatisticsTest::cleanup()
-{
-    app_.reset();
-    fixture_.cleanup();
 }
 
 void DrawStatisticsTest::drawLeavesTheNumbersInOrder_data()
@@ -114,33 +102,32 @@ void DrawStatisticsTest::drawLeavesTheNumbersInOrder()
 
 void DrawStatisticsTest::drawIsUniform_data()
 {
-    QTest::addColumn<QByteArray>("words");
-    QTest::addColumn<int>("pairs");
+    QTest::addColumn<Pairs>("pairs");
 
-    QTest::newRow("every pair its own Spanish") << numberedWordList(30) << 30;
-    QTest::newRow("ten Spanish texts of two pairs each") << sharedSpanishWordList() << 40;
+    QTest::newRow("every pair its own Spanish") << numberedPairs(30);
+    QTest::newRow("ten Spanish texts of two pairs each") << sharedSpanishPairs();
 }
 
-// Thousands of questions played through the window: every pair is asked as often, the right
-// answer stands in every place as often, and each pair that may stand beside the question (not
-// asked yet, and of another Spanish) is offered as often as the others.
+// Thousands of questions drawn: every pair is asked as often, the right answer stands in every
+// place as often, and each pair that may stand beside the question (not asked yet, and of another
+// Spanish) is offered as often as the others.
 void DrawStatisticsTest::drawIsUniform()
 {
-    QFETCH(QByteArray, words);
-    QFETCH(int, pairs);
+    QFETCH(Pairs, pairs);
     constexpr int Tests = 300;
-    fixture_.writePreferencesFile(u"lexorinomaintenance3.txt"_s, words);
-    app_ = startLexorino();
-    Window1& window = Window1::instance();
+    const auto words = wordListModel(pairs);
+    Quiz quiz;
 
-    QList<double> asked(pairs, 0);
+    QList<double> asked(pairs.size(), 0);
     QList<double> places(ChoiceCount, 0);
-    QList<double> offered(pairs, 0);
-    QList<double> offeredIfUniform(pairs, 0);
+    QList<double> offered(pairs.size(), 0);
+    QList<double> offeredIfUniform(pairs.size(), 0);
     for (int test = 0; test < Tests && !QTest::currentTestFailed(); ++test) {
-        playQuestions(window, [&](int) {
+        quiz.begin(*words);
+        for (int question = 1; question <= Quiz::QuestionsPerTest && !QTest::currentTestFailed(); ++question) {
+            const Quiz::Question drawn = quiz.nextQuestion();
             asked[pairNumber(Module1::CorrectAnswer) - 1] += 1;
-            const QStringList choices = choicesOf(window);
+            const QStringList& choices = drawn.choices;
             QCOMPARE(choices.size(), ChoiceCount);
             places[choices.indexOf(Module1::CorrectAnswer)] += 1;
             for (const QString& choice : choices) {
@@ -150,19 +137,18 @@ void DrawStatisticsTest::drawIsUniform()
             // The working arrays hold the pairs not asked yet.
             QList<int> usable;
             for (qsizetype i = 0; i < Module1::Z; ++i) {
-                if (Module1::DescriptionArray[i] != window.ChosenWord->text())
+                if (Module1::DescriptionArray[i] != drawn.spanish)
                     usable.append(pairNumber(Module1::WordArray[i]));
             }
             for (const int pair : std::as_const(usable))
                 offeredIfUniform[pair - 1] += double(ChoiceCount - 1) / double(usable.size());
-            answer(window, false);
-        });
+        }
     }
     if (QTest::currentTestFailed())
         return;
 
-    QVERIFY2(chiSquare(asked) < farTail(pairs), qPrintable(QString::number(chiSquare(asked))));
+    QVERIFY2(chiSquare(asked) < farTail(pairs.size()), qPrintable(QString::number(chiSquare(asked))));
     QVERIFY2(chiSquare(places) < farTail(ChoiceCount), qPrintable(QString::number(chiSquare(places))));
     const double choiceSpread = chiSquare(offered, offeredIfUniform);
-    QVERIFY2(choiceSpread < farTail(pairs), qPrintable(QString::number(choiceSpread)));
+    QVERIFY2(choiceSpread < farTail(pairs.size()), qPrintable(QString::number(choiceSpread)));
 }

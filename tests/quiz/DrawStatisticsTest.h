@@ -2,9 +2,6 @@
 // equally likely.
 #pragma once
 
-#include "app/App.h"
-#include "tests/support/Fixture.h"
-
 #include <QObject>
 
 class DrawStatisticsTest final : public QObject
@@ -13,14 +10,9 @@ class DrawStatisticsTest final : public QObject
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void drawLeavesTheNumbersInOrder_data();
     void drawLeavesTheNumbersInOrder();
     void drawIsUniform_data();
     void drawIsUniform();
-
-private:
-    Fixture fixture_;
-    std::unique_ptr<App> app_;
 };

@@ -25,8 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString WordListFile = u"lexorinomaintenance3.txt"_s;
-const QString ScoreFile = u"lexorinohighscores.txt"_s;
 const QString PreferencesFile = u"lexorino.plist"_s;
 
 QString textOf(const QWidget* control)
@@ -277,11 +275,10 @@ void MainWindowTest::editMenuLeavesTheQuestionAlone()
     QGuiApplication::clipboard()->setText(u"perro"_s);
     window.ChosenWord->setFocus();
     window.ChosenWord->setSelection(0, 2);
-    MenuItem* command = app_->defaultMenuBar().Child(item);
     if (byShortcut)
-        QTest::keySequence(window.ChosenWord, command->action()->shortcut());
+        QTest::keySequence(window.ChosenWord, app_->defaultMenuBar().Child(item)->action()->shortcut());
     else
-        command->action()->trigger();
+        triggerMenuItem(item);
 
     QCOMPARE(window.ChosenWord->text(), spanish);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied ? spanish.left(2) : u"perro"_s);

@@ -13,7 +13,6 @@
 #include "tests/quiz/QuizPlay.h"
 #include "wordlist/Maintenance.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
@@ -25,8 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString WordListFile = u"lexorinomaintenance3.txt"_s;
-const QString ScoreFile = u"lexorinohighscores.txt"_s;
 const QString TooFewPairs = u"You must have at least 30 Spanish words to play this game.  I will open the Maintenance "
                             u"window so that you can add more Spanish words."_s;
 
@@ -59,6 +56,19 @@ private:
     std::function<void(int)> step_;
     int shows_ = 0;
 };
+
+// Fires the timers a test may have left running: they change nothing of the question on show, if
+// any ("0" when none is).
+void fireLeftTimers(Window1& window, const QString& questionAfter)
+{
+    const QString spanish = window.ChosenWord->text();
+    TestSeams::fireTimer(*window.Timer1);
+    TestSeams::fireTimer(*window.Timer3);
+
+    QCOMPARE(window.QuestionNo->text(), questionAfter);
+    QCOMPARE(window.ChosenWord->text(), spanish);
+    QCOMPARE(window.ComboBox1->isEnabled(), questionAfter != u"0");
+}
 
 // Answers with wrong choices and "Next" up to the given question.
 void answerWrongUntil(Window1& window, int question)
@@ -256,52 +266,24 @@ void QuizEngineTest::closedScoresWindowStaysClosedAndTheTableCounts()
 void QuizEngineTest::thirtyPairsPlayAFullTest()
 {
     Window1& window = startWith(30);
-    QTest::mouseClick(window.StartTest, Qt::LeftButton);
     QSet<QString> asked;
-    for (int question = 1; question <= 20; ++question) {
+    playQuestions(window, [&](int question) {
         const QString spanish = window.ChosenWord->text();
         QVERIFY2(!asked.contains(spanish), qPrintable(spanish));
-        QStringList choices;
-        for (int row = 0; row < window.ComboBox1->count(); ++row)
-            choices.append(window.ComboBox1->itemText(row));
+        const QStringList choices = choicesOf(window);
         QCOMPARE(choices.size(), 10);
         QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 10);
         QVERIFY(choices.contains(englishFor(spanish)));
         for (const QString& earlier : std::as_const(asked))
             QVERIFY(!choices.contains(englishFor(earlier)));
         asked.insert(spanish);
-
         // Each question starts with no choice made.
         QCOMPARE(window.ComboBox1->currentIndex(), -1);
         QCOMPARE(window.ComboBox1->currentText(), QString());
         QVERIFY(!window.Enter->isEnabled());
-        // The working arrays hold exactly the pairs not yet asked, each pair whole.
-        QCOMPARE(Module1::Z, 30 - question);
-        QCOMPARE(Module1::WordArray.size(), Module1::Z);
-        QCOMPARE(Module1::DescriptionArray.size(), Module1::Z);
-        for (qsizetype i = 0; i < Module1::Z; ++i) {
-            QCOMPARE(Module1::WordArray[i], englishFor(Module1::DescriptionArray[i]));
-            QVERIFY(!asked.contains(Module1::DescriptionArray[i]));
-        }
-
         answer(window, question % 2 == 1);
-        if (QTest::currentTestFailed())
-            return;
-        if (question < 20)
-            moveOn(window);
-    }
+    });
     QCOMPARE(window.NPoints->text(), u"40"_s);
-}
-
-void QuizEngineTest::listBeyondTheArraysIsUsedWhole()
-{
-    Window1& window = startWith(6000);
-    QTest::mouseClick(window.StartTest, Qt::LeftButton);
-    QCOMPARE(Module1::Z, 5999);
-    QCOMPARE(Module1::WordArray.size(), 5999);
-    QCOMPARE(Module1::NumberArray.size(), 5999);
-    const QString lastPair = u"palabra 6000"_s;
-    QVERIFY(Module1::DescriptionArray.contains(lastPair) || window.ChosenWord->text() == lastPair);
 }
 
 void QuizEngineTest::tooFewPairsOpenTheWordList()
@@ -454,7 +436,7 @@ void QuizEngineTest::sounds()
     QFETCH(QStringList, played);
 
     Window1& window = startWith(40);
-    app_->defaultMenuBar().Child(soundOn ? u"SoundOn"_s : u"SoundOff"_s)->action()->trigger();
+    triggerMenuItem(soundOn ? u"SoundOn"_s : u"SoundOff"_s);
     playTest(window, 19);
 
     QCOMPARE(window.NPoints->text(), u"94"_s);
@@ -514,43 +496,51 @@ void QuizEngineTest::timersAfterAnswers()
         QCOMPARE(window.ComboBox1->currentText(), QString());
 }
 
-void QuizEngineTest::timersLeftFromAnEndedTest_data()
+void QuizEngineTest::timersLeftFromAnEndedQuestion_data()
 {
-    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("questionAfter");
 
-    QTest::newRow("Quit after a right answer") << u"quit"_s << u"0"_s;
-    QTest::newRow("Next pressed within the second") << u"next"_s << u"2"_s;
-    QTest::newRow("Start Test after a right last answer") << u"right last"_s << u"1"_s;
-    QTest::newRow("Start Test after a wrong last answer") << u"wrong last"_s << u"1"_s;
+    QTest::newRow("Quit after a right answer") << u"Quit"_s << u"0"_s;
+    QTest::newRow("Next pressed within the second") << u"NextQuestion"_s << u"2"_s;
 }
 
-void QuizEngineTest::timersLeftFromAnEndedTest()
+void QuizEngineTest::timersLeftFromAnEndedQuestion()
 {
-    QFETCH(QString, ending);
+    QFETCH(QString, button);
     QFETCH(QString, questionAfter);
 
     Window1& window = startWith(40);
     QTest::mouseClick(window.StartTest, Qt::LeftButton);
-    if (ending == u"quit" || ending == u"next") {
-        answer(window, true);
-        QTest::mouseClick(ending == u"quit" ? window.Quit : window.NextQuestion, Qt::LeftButton);
-    } else {
-        answerWrongUntil(window, 20);
-        answer(window, ending == u"right last");
-        QTest::mouseClick(window.StartTest, Qt::LeftButton);
-        // Nothing of the last test is left counting, and its right answer is no longer on show.
-        QCOMPARE(window.Timer1->mode(), Timer::Off);
-        QCOMPARE(window.Timer3->mode(), Timer::Off);
-        QVERIFY(!window.Answer->isVisible() && !window.Label->isVisible());
-    }
-    const QString spanish = window.ChosenWord->text();
-    TestSeams::fireTimer(*window.Timer1);
-    TestSeams::fireTimer(*window.Timer3);
+    answer(window, true);
+    QTest::mouseClick(window.centralWidget()->findChild<QPushButton*>(button), Qt::LeftButton);
 
-    QCOMPARE(window.QuestionNo->text(), questionAfter);
-    QCOMPARE(window.ChosenWord->text(), spanish);
-    QCOMPARE(window.ComboBox1->isEnabled(), questionAfter != u"0");
+    fireLeftTimers(window, questionAfter);
+}
+
+void QuizEngineTest::timersLeftFromAFinishedTest_data()
+{
+    QTest::addColumn<bool>("lastRight");
+
+    QTest::newRow("Start Test after a right last answer") << true;
+    QTest::newRow("Start Test after a wrong last answer") << false;
+}
+
+void QuizEngineTest::timersLeftFromAFinishedTest()
+{
+    QFETCH(bool, lastRight);
+
+    Window1& window = startWith(40);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    answerWrongUntil(window, 20);
+    answer(window, lastRight);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    // Nothing of the last test is left counting, and its right answer is no longer on show.
+    QCOMPARE(window.Timer1->mode(), Timer::Off);
+    QCOMPARE(window.Timer3->mode(), Timer::Off);
+    QVERIFY(!window.Answer->isVisible() && !window.Label->isVisible());
+
+    fireLeftTimers(window, u"1"_s);
 }
 
 void QuizEngineTest::nextStopsTheMoveOnOfARightAnswer()

@@ -26,7 +26,6 @@ private Q_SLOTS:
     void finalScoreAgainstTheTenthScore();
     void closedScoresWindowStaysClosedAndTheTableCounts();
     void thirtyPairsPlayAFullTest();
-    void listBeyondTheArraysIsUsedWhole();
     void tooFewPairsOpenTheWordList();
     void quittingWhileWaitingForPairsQuits();
     void boxTextIsJudged_data();
@@ -38,8 +37,10 @@ private Q_SLOTS:
     void sounds();
     void timersAfterAnswers_data();
     void timersAfterAnswers();
-    void timersLeftFromAnEndedTest_data();
-    void timersLeftFromAnEndedTest();
+    void timersLeftFromAnEndedQuestion_data();
+    void timersLeftFromAnEndedQuestion();
+    void timersLeftFromAFinishedTest_data();
+    void timersLeftFromAFinishedTest();
     void nextStopsTheMoveOnOfARightAnswer();
     void secondTestAfterAFinishedOne();
 

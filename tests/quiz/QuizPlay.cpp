@@ -1,26 +1,10 @@
 // Playing tests through the main window's widgets, as a player would.
 #include "tests/quiz/QuizPlay.h"
 
-#include "base/Module1.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
 
 #include <QTest>
-
-using namespace Qt::StringLiterals;
-
-QByteArray numberedWordList(int pairs)
-{
-    QByteArray lines;
-    for (int i = 1; i <= pairs; ++i)
-        lines += "word " + QByteArray::number(i) + "\tpalabra " + QByteArray::number(i) + '\n';
-    return lines;
-}
-
-QString englishFor(const QString& spanish)
-{
-    return QString(spanish).replace(u"palabra"_s, u"word"_s);
-}
 
 QStringList choicesOf(const Window1& window)
 {
@@ -32,13 +16,9 @@ QStringList choicesOf(const Window1& window)
 
 void pickChoice(Window1& window, bool right)
 {
-    for (int row = 0; row < window.ComboBox1->count(); ++row) {
-        if ((window.ComboBox1->itemText(row) == Module1::CorrectAnswer) == right) {
-            window.ComboBox1->setCurrentIndex(row);
-            return;
-        }
-    }
-    QFAIL("no such choice among the rows");
+    const qsizetype row = choiceToPick(choicesOf(window), right);
+    QVERIFY2(row >= 0, "no such choice among the rows");
+    window.ComboBox1->setCurrentIndex(int(row));
 }
 
 void answer(Window1& window, bool right)

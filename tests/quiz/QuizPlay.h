@@ -1,7 +1,8 @@
 // Playing tests through the main window's widgets, as a player would.
 #pragma once
 
-#include <QByteArray>
+#include "tests/quiz/WordPairs.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +10,8 @@
 
 class Window1;
 
-// A word list of numbered pairs, "word 1" to "palabra 1" and so on, as row lines.
-QByteArray numberedWordList(int pairs);
-// The English text that a numbered Spanish text translates.
-QString englishFor(const QString& spanish);
+inline const QString WordListFile = QStringLiteral("lexorinomaintenance3.txt");
+inline const QString ScoreFile = QStringLiteral("lexorinohighscores.txt");
 
 // The choices of the drop-down, in order.
 QStringList choicesOf(const Window1& window);

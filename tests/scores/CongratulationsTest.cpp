@@ -33,12 +33,12 @@ QStringList tenZeros()
 }
 
 // As the main window does at the end of a test with a new high score.
-Congratulations& showCongratulations()
+Congratulations& showCongratulations(qint32 points)
 {
     Congratulations& window = Congratulations::instance();
     window.setLeft(600);
     window.setTop(70);
-    window.offer(Module1::Points);
+    window.offer(points);
     activate(&window);
     return window;
 }
@@ -62,9 +62,7 @@ void CongratulationsTest::finishTest(const QByteArray& file, int points)
 {
     fixture_.writePreferencesFile(FileName, file);
     app_ = startLexorino();
-    Module1::Points = points;
-    Module1::NewHighScoreFlag = true;
-    Module1::AnswerGivenFlag = true;
+    points_ = points;
 }
 
 void CongratulationsTest::windowMatchesItsTable()
@@ -127,7 +125,7 @@ void CongratulationsTest::nameFieldTakesTenLettersAndDigits()
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
     app_ = startLexorino();
-    Congratulations& window = showCongratulations();
+    Congratulations& window = showCongratulations(points_);
     QVERIFY(!window.Enter->isDefault());
 
     typeKeys(window.NameField, typed);
@@ -162,7 +160,7 @@ void CongratulationsTest::enterRanksTheEntry()
     QFETCH(QString, name);
     QFETCH(QStringList, ranked);
     finishTest(fileOfEntries(stored), points);
-    Congratulations& window = showCongratulations();
+    Congratulations& window = showCongratulations(points_);
     QSignalSpy made(&window, &Congratulations::entryMade);
 
     QTest::keyClicks(window.NameField, name);
@@ -178,8 +176,6 @@ void CongratulationsTest::enterRanksTheEntry()
     QCOMPARE(scores.Top(), 70);
     QCOMPARE(compactOf(rowsOf(*scores.HighScores)), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
-    QVERIFY(!Module1::NewHighScoreFlag);
-    QVERIFY(Module1::AnswerGivenFlag);
     QCOMPARE(made.count(), 1);
 }
 
@@ -187,7 +183,7 @@ void CongratulationsTest::enterRemakesAClosedScoresWindow()
 {
     finishTest(fileOfEntries(TenPlayers), 7);
     closeWithCloseBox(GameScores::instance());
-    Congratulations& window = showCongratulations();
+    Congratulations& window = showCongratulations(points_);
     QTest::keyClicks(window.NameField, u"Neu"_s);
     window.Enter->Push();
 
@@ -211,23 +207,21 @@ void CongratulationsTest::nextHighScoreOffersTheLastName()
 {
     QFETCH(bool, closedInBetween);
     finishTest(fileOfEntries(tenZeros()), 5);
-    Congratulations* window = &showCongratulations();
+    Congratulations* window = &showCongratulations(points_);
     QTest::keyClicks(window->NameField, u"Ana"_s);
     window->Enter->Push();
 
-    Module1::Points = 10;
-    Module1::NewHighScoreFlag = true;
+    points_ = 10;
     if (closedInBetween) {
-        closeWithCloseBox(showCongratulations());
+        closeWithCloseBox(showCongratulations(points_));
         QCOMPARE(Module1::Name, u"Ana"_s);
     }
-    window = &showCongratulations();
+    window = &showCongratulations(points_);
     QCOMPARE(window->NameField->text(), u"Ana"_s);
     QVERIFY(window->Enter->isDefault());
     QTest::keyClick(window->NameField, Qt::Key_Return);
 
     QVERIFY(window->isHidden());
-    QVERIFY(!Module1::NewHighScoreFlag);
     const QStringList ranked = QStringList{u"Ana:10"_s, u"Ana:5"_s} + tenZeros().first(8);
     QCOMPARE(compactOf(rowsOf(*GameScores::instance().HighScores)), ranked);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(ranked));
@@ -236,7 +230,7 @@ void CongratulationsTest::nextHighScoreOffersTheLastName()
 void CongratulationsTest::closeBoxMakesNoEntry()
 {
     finishTest(fileOfEntries(TenPlayers), 60);
-    Congratulations& window = showCongratulations();
+    Congratulations& window = showCongratulations(points_);
     QSignalSpy made(&window, &Congratulations::entryMade);
     QTest::keyClicks(window.NameField, u"Neu"_s);
 
@@ -245,8 +239,6 @@ void CongratulationsTest::closeBoxMakesNoEntry()
     QVERIFY(!Window::existingInstance<GameScores>());
     QCOMPARE(compactOf(rowsOf(HighScoreTable::instance().rows())), TenPlayers);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
-    QVERIFY(Module1::NewHighScoreFlag);
-    QVERIFY(Module1::AnswerGivenFlag);
     QCOMPARE(Module1::Name, QString());
     QCOMPARE(made.count(), 0);
 }
@@ -265,7 +257,7 @@ void CongratulationsTest::systemEndEntersAWaitingScore()
     QFETCH(QString, typed);
     QFETCH(bool, minimized);
     finishTest(fileOfEntries(TenPlayers), 7);
-    Congratulations& window = showCongratulations();
+    Congratulations& window = showCongratulations(points_);
     window.NameField->clear();
     QTest::keyClicks(window.NameField, typed);
     if (minimized)
@@ -282,7 +274,7 @@ void CongratulationsTest::systemEndEntersAWaitingScore()
 void CongratulationsTest::playerQuitLeavesTheTable()
 {
     finishTest(fileOfEntries(TenPlayers), 7);
-    QTest::keyClicks(showCongratulations().NameField, u"Ne"_s);
+    QTest::keyClicks(showCongratulations(points_).NameField, u"Ne"_s);
     app_->Quit();
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
 }

@@ -30,10 +30,11 @@ private Q_SLOTS:
     void playerQuitLeavesTheTable();
 
 private:
-    // Starts the program with this high-score file and a finished test of these points, the
-    // Scores window made and hidden as the main window leaves it.
+    // Starts the program with this high-score file; the entry window is then offered the points.
     void finishTest(const QByteArray& file, int points);
 
     Fixture fixture_;
     std::unique_ptr<App> app_;
+    // The final score of the test the entry window is offered for.
+    qint32 points_ = 0;
 };

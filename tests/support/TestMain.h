@@ -1,5 +1,6 @@
-// Runs several test classes in one executable, on the offscreen platform unless told otherwise.
-// Besides Qt Test's options it takes "Class" or "Class::function" to run only those.
+// Runs several test classes in one executable, on the offscreen platform unless told otherwise, or
+// without an application object. Besides Qt Test's options it takes "Class" or "Class::function"
+// to run only those.
 #pragma once
 
 #include <QApplication>
@@ -49,6 +50,18 @@ int runTestClass(const QByteArray& program, const QByteArrayList& arguments, con
     return QTest::qExec(&test, int(argv.size()), argv.data());
 }
 
+template <class... Tests>
+int runTestClasses(int argc, char* argv[])
+{
+    const QByteArrayList classNames{Tests::staticMetaObject.className()...};
+    QByteArrayList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(argv[i]);
+    int failures = 0;
+    ((failures += runTestClass<Tests>(argv[0], arguments, classNames)), ...);
+    return failures;
+}
+
 } // namespace detail
 
 template <class... Tests>
@@ -57,11 +70,12 @@ int runTests(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QByteArrayList classNames{Tests::staticMetaObject.className()...};
-    QByteArrayList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(argv[i]);
-    int failures = 0;
-    ((failures += detail::runTestClass<Tests>(argv[0], arguments, classNames)), ...);
-    return failures;
+    return detail::runTestClasses<Tests...>(argc, argv);
+}
+
+// For code that needs no application object, as the game's rules are used.
+template <class... Tests>
+int runAppLessTests(int argc, char* argv[])
+{
+    return detail::runTestClasses<Tests...>(argc, argv);
 }

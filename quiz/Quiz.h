@@ -1,0 +1,63 @@
+// The rules of a test, without a widget: the pairs not asked yet, each question and its choices,
+// the judging and the score. The state lives in Module1, and only this class writes it.
+#pragma once
+
+#include "quiz/RightAnswers.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class Quiz final
+{
+public:
+    static constexpr qint32 MinimumPairs = 30;
+    static constexpr qint32 QuestionsPerTest = 20;
+
+    // The Spanish text asked, and the English choices in the order they are offered.
+    struct Question
+    {
+        QString spanish;
+        QList<QString> choices;
+    };
+
+    struct Verdict
+    {
+        bool right = false;
+        // The answer was the last of the test.
+        bool finished = false;
+        // The English of the pair asked, shown after a wrong answer.
+        QString correctAnswer;
+    };
+
+    qint32 points() const;
+    // 1 to 20 while a test runs; 0 before its first question.
+    qint32 questionNumber() const;
+    bool answerGiven() const;
+    bool newHighScore() const;
+
+    // No points, no question, nothing answered: the idle state and the start of a test. A finished
+    // test leaves its last answer given; the next test's first question must take one.
+    void reset();
+    // Starts a test on the pairs of a word list (column 0 the English, column 1 the Spanish): at
+    // least MinimumPairs, unchanged until the test ends.
+    void begin(const ListModel& words);
+    // Puts the next question: a pair not asked yet in this test, and choices that hold one right
+    // answer and no English twice.
+    Question nextQuestion();
+    // Judges an answer to the question on show, as typed or picked, and scores it.
+    Verdict judge(const QString& answer);
+    // Whether the final score enters the high-score table: above 0 and above the tenth score. The
+    // tenth score is asked for only when the score is above 0.
+    bool checkScore(const std::function<double()>& tenthScore);
+    // The score has been entered into the table.
+    void entryMade();
+
+private:
+    void removePair(qint32 index);
+
+    // Built when a test begins; judges every answer of the test.
+    RightAnswers rightAnswers_;
+    QString askedSpanish_;
+};
