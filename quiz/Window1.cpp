@@ -138,7 +138,9 @@ void Window1::StartTest_Action()
     // due anyway, so it happens now rather than over the new question.
     Timer1->fireNow();
     Timer3->setMode(Timer::Off);
-    Maintenance::instance().Hide();
+    // A Maintenance window left open goes; one never opened is not made just to be hidden.
+    if (Maintenance* maintenance = Window::existingInstance<Maintenance>())
+        maintenance->Hide();
     StaticText1->show();
     StaticText2->show();
     quiz_.reset();

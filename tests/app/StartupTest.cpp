@@ -114,6 +114,15 @@ void StartupTest::startUpMakesAndShowsOnlyTheMainWindow()
     QCOMPARE(HighScoreTable::instance().rows().rowCount(), 10);
     QCOMPARE(QApplication::activeWindow(), &Window1::instance());
 
+    // Playing a question makes no other window either.
+    Window1& main = Window1::instance();
+    main.StartTest->Push();
+    main.ComboBox1->setCurrentIndex(0);
+    main.Enter->Push();
+    main.Quit->Push();
+    QCOMPARE(shown.titles, QStringList{u"Lexorino"_s});
+    QCOMPARE(madeWindows(), QStringList{u"Lexorino"_s});
+
     triggerMenuItem(u"MaintenanceShow"_s);
     triggerMenuItem(u"ScoresShowScores"_s);
     QCOMPARE(shown.titles, (QStringList{u"Lexorino"_s, u"Lexorino Maintenance"_s, u"High Scores"_s}));
