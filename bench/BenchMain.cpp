@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 int runBenchmarks(int argc, char* argv[], const std::function<void(const QString&)>& prepare,
-                  std::function<std::string(const std::string&)> floorOf)
+                  std::function<std::string(const std::string&)> floorOf, AppObject appObject)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir preferences;
@@ -20,7 +22,9 @@ int runBenchmarks(int argc, char* argv[], const std::function<void(const QString
     QApplication application(argc, argv);
     TestSeams::enable();
     prepare(preferences.path());
-    App app;
+    std::optional<App> app;
+    if (appObject == AppObject::Shared)
+        app.emplace();
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(std::move(floorOf));

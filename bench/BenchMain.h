@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+// Whether the frame makes one application object for the whole run, or each benchmark makes and
+// destroys its own.
+enum class AppObject { Shared, OwnedByBenchmarks };
+
 // prepare runs before the application object is made, with the preferences folder's path.
 int runBenchmarks(int argc, char* argv[], const std::function<void(const QString&)>& prepare,
-                  std::function<std::string(const std::string&)> floorOf);
+                  std::function<std::string(const std::string&)> floorOf, AppObject appObject = AppObject::Shared);

@@ -1,17 +1,17 @@
 // The word list at a million rows: each operation beside the floor of reading the file into
 // plain strings, in the same run and on the same file.
 #include "bench/BenchMain.h"
+#include "bench/PeakMemory.h"
+#include "bench/ReadFloor.h"
 #include "bench/WordListGenerator.h"
 #include "framework/TestSeams.h"
 #include "wordlist/Maintenance.h"
+#include "wordlist/WordList.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <malloc.h>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -21,68 +21,38 @@ namespace {
 constexpr int Rows = 1'000'000;
 QString filePath;
 
-// The peak of resident memory is reset before an operation and read after it.
-// Freed memory goes back to the system first, so that reusing it shows as growth too.
-void resetPeakMemory()
+// The word list as start-up leaves it, read from the file.
+WordList& readList()
 {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
+    WordList& list = WordList::instance();
+    list.clear();
+    list.load();
+    return list;
 }
 
-double residentKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stod(line.substr(field.size() + 1));
-    }
-    return 0;
-}
-
-void countPeakMemory(benchmark::State& state, double baseKilobytes)
-{
-    state.counters["peak_MB"] = (residentKilobytes("VmHWM") - baseKilobytes) / 1024.0;
-}
-
+// A new Maintenance window over the list as read.
 Maintenance& freshWindow()
 {
     Window::destroyAll();
+    readList();
     return Maintenance::instance();
 }
 
 void Floor(benchmark::State& state)
 {
-    for (auto _ : state) {
-        resetPeakMemory();
-        const double base = residentKilobytes("VmRSS");
-        QFile file(filePath);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        std::vector<std::pair<QString, QString>> rows;
-        for (qsizetype start = 0; start < bytes.size();) {
-            qsizetype end = bytes.indexOf('\n', start);
-            if (end < 0)
-                end = bytes.size();
-            const qsizetype tab = bytes.indexOf('\t', start);
-            rows.emplace_back(QString::fromUtf8(bytes.constData() + start, tab - start),
-                              QString::fromUtf8(bytes.constData() + tab + 1, end - tab - 1));
-            start = end + 1;
-        }
-        benchmark::DoNotOptimize(rows.data());
-        countPeakMemory(state, base);
-    }
+    measureReadFloor(state, filePath);
 }
 
 void StartupRead(benchmark::State& state)
 {
+    WordList& list = WordList::instance();
     for (auto _ : state) {
         state.PauseTiming();
-        Window::destroyAll();
-        resetPeakMemory();
-        const double base = residentKilobytes("VmRSS");
+        list.clear();
+        const PeakMemory peak;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(Maintenance::instance().Wordwell->ListCount());
-        countPeakMemory(state, base);
+        list.load();
+        peak.count(state);
     }
 }
 
@@ -91,21 +61,20 @@ void LoadFile(benchmark::State& state)
     Maintenance& maintenance = freshWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        maintenance.Wordwell->DeleteAllRows();
-        resetPeakMemory();
-        const double base = residentKilobytes("VmRSS");
+        WordList::instance().clear();
+        const PeakMemory peak;
         TestSeams::answerNextFileDialog(filePath);
         state.ResumeTiming();
         maintenance.LoadFile->Push();
-        countPeakMemory(state, base);
+        peak.count(state);
     }
 }
 
 void Save(benchmark::State& state)
 {
-    Maintenance& maintenance = freshWindow();
+    WordList& list = readList();
     for (auto _ : state)
-        maintenance.savePlist1();
+        list.save();
 }
 
 void Sort(benchmark::State& state, bool spanish)

@@ -61,16 +61,38 @@ qsizetype withoutCutCharacter(const QByteArray& bytes)
     return bytes.size() - (start - 1) < length ? start - 1 : bytes.size();
 }
 
-QString decodeGuessing(const QByteArray& bytes)
+// The decoded text, as valid UTF-8. Bytes that are valid UTF-8 already stay as they are, but for
+// the first byte-order mark, which decoding drops; others are decoded and encoded again, which
+// loses nothing, since the decoded text holds no half of a surrogate pair.
+QByteArray validUtf8(QByteArray bytes, TextEncoding encoding)
 {
+    if (bytes.isValidUtf8()) {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        return bytes;
+    }
+    if (encoding == TextEncoding::UTF8)
+        return QString::fromUtf8(bytes).toUtf8();
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return replaceUnpairedSurrogates(QStringDecoder(QStringDecoder::Utf16)(bytes));
+        return replaceUnpairedSurrogates(QStringDecoder(QStringDecoder::Utf16)(bytes)).toUtf8();
     // A file marked as UTF-8, or a UTF-8 file cut short, is still UTF-8: read as Windows-1252,
     // all its accents would change.
-    if (bytes.isValidUtf8() || bytes.startsWith("\xEF\xBB\xBF") ||
-        QByteArrayView(bytes).first(withoutCutCharacter(bytes)).isValidUtf8())
-        return QString::fromUtf8(bytes);
-    return decodeWindows1252(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF") || QByteArrayView(bytes).first(withoutCutCharacter(bytes)).isValidUtf8())
+        return QString::fromUtf8(bytes).toUtf8();
+    return decodeWindows1252(bytes).toUtf8();
+}
+
+// How many UTF-16 units valid UTF-8 decodes to: one for each character, two for a character
+// of four bytes.
+qsizetype utf16Length(QByteArrayView utf8)
+{
+    qsizetype units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) != 0x80 ? 1 : 0;
+        units += byte >= 0xF0 ? 1 : 0;
+    }
+    return units;
 }
 
 // Why the item can be neither read nor written as a text file; empty when it can be tried. A
@@ -126,10 +148,10 @@ TextFileRead FolderItem::OpenAsTextFile(TextEncoding encoding) const
         return {nullptr, file.errorString()};
     const std::unique_ptr<QIODevice> failing = TestSeams::hooks::failingReader(file);
     QIODevice& source = failing ? *failing : file;
-    const std::optional<QByteArray> bytes = readToEnd(source);
+    std::optional<QByteArray> bytes = readToEnd(source);
     if (!bytes)
         return {nullptr, source.errorString()};
-    return {std::make_unique<TextInputStream>(*bytes, encoding), {}};
+    return {std::make_unique<TextInputStream>(std::move(*bytes), encoding), {}};
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const
@@ -172,13 +194,12 @@ void removeUnfinishedSaves(const FolderItem& file)
     }
 }
 
-TextInputStream::TextInputStream(const QByteArray& bytes, TextEncoding encoding)
-    : text_(encoding == TextEncoding::Guess ? decodeGuessing(bytes) : QString::fromUtf8(bytes))
+TextInputStream::TextInputStream(QByteArray bytes, TextEncoding encoding) : utf8_(validUtf8(std::move(bytes), encoding))
 {
     // Files joined or converted by other programs can start with several marks. Keeping one in
     // the text would put it first in the next save, where the next read would drop it.
-    while (position_ < text_.size() && text_[position_] == QChar::ByteOrderMark)
-        ++position_;
+    while (QByteArrayView(utf8_).sliced(position_).startsWith("\xEF\xBB\xBF"))
+        position_ += 3;
 }
 
 QString TextInputStream::ReadLine()
@@ -188,15 +209,27 @@ QString TextInputStream::ReadLine()
 
 QStringView TextInputStream::nextLine()
 {
-    const qsizetype size = text_.size();
+    const QByteArrayView text(utf8_);
+    const qsizetype size = text.size();
     qsizetype end = position_;
-    while (end < size && text_[end] != u'\n' && text_[end] != u'\r')
+    while (end < size && text[end] != '\n' && text[end] != '\r')
         ++end;
-    const QStringView line = QStringView(text_).mid(position_, end - position_);
-    if (end < size && text_[end] == u'\r' && end + 1 < size && text_[end + 1] == u'\n')
+    const QByteArrayView bytes = text.sliced(position_, end - position_);
+    if (end < size && text[end] == '\r' && end + 1 < size && text[end + 1] == '\n')
         ++end;
     position_ = std::min(end + 1, size);
-    return line;
+    const qsizetype needed = decoder_.requiredSpace(bytes.size());
+    if (line_.size() < needed)
+        line_.resize(needed);
+    const QChar* lineEnd = decoder_.appendToBuffer(line_.data(), bytes);
+    return QStringView(line_.constData(), lineEnd);
+}
+
+bool TextInputStream::holdsNulWithin(qsizetype characters) const
+{
+    // In valid UTF-8 only a NUL character has a zero byte.
+    const qsizetype nul = utf8_.indexOf('\0');
+    return nul >= 0 && utf16Length(QByteArrayView(utf8_).first(nul)) < characters;
 }
 
 namespace {

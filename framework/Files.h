@@ -3,6 +3,7 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <memory>
@@ -64,18 +65,22 @@ void removeUnfinishedSaves(const FolderItem& file);
 class TextInputStream final
 {
 public:
-    explicit TextInputStream(const QByteArray& bytes, TextEncoding encoding = TextEncoding::UTF8);
+    explicit TextInputStream(QByteArray bytes, TextEncoding encoding = TextEncoding::UTF8);
 
     // The next line without its line end; "" once the end is reached.
     QString ReadLine();
-    // The same, as a view into the stream's text, valid while the stream lives.
+    // The same, as a view valid until the next line is read.
     QStringView nextLine();
-    // The whole text, read or not.
-    QStringView text() const { return text_; }
+    // Whether a NUL is among the whole text's first characters (UTF-16 units), read or not.
+    bool holdsNulWithin(qsizetype characters) const;
 
 private:
-    QString text_;
+    // The text as UTF-8, decoded a line at a time: a large file is held once, in its own bytes.
+    QByteArray utf8_;
     qsizetype position_ = 0;
+    QStringDecoder decoder_{QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    QString line_;
 };
 
 // Writes lines ending in LF. The file is replaced atomically when Close succeeds, and only once

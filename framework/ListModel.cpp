@@ -101,7 +101,11 @@ void ListModel::appendRows(std::vector<QString> cells)
     const int first = rowCount();
     beginInsertRows({}, first, first + int(added) - 1);
     const auto firstStored = qint32(cells_.size() / size_t(columns_));
-    cells_.insert(cells_.end(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+    // Into an empty list the cells move whole, not one by one into a second vector as large.
+    if (cells_.empty())
+        cells_ = std::move(cells);
+    else
+        cells_.insert(cells_.end(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
     order_.resize(order_.size() + added);
     std::iota(order_.begin() + first, order_.end(), firstStored);
     endInsertRows();

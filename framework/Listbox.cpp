@@ -111,11 +111,6 @@ void Listbox::setListIndex(int row)
         selectRow(row);
 }
 
-void Listbox::DeleteAllRows()
-{
-    model_->clear();
-}
-
 void Listbox::setHeadings(const QStringList& headings)
 {
     model_->setHeadings(headings);

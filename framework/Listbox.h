@@ -27,8 +27,6 @@ public:
     // The selected row, -1 when none.
     int ListIndex() const;
     void setListIndex(int row);
-    // Empties the model shown; kept for bench/ until it empties the word list itself.
-    void DeleteAllRows();
 
     // Headings, editing and alignment belong to the model's columns: set them once it is shown.
     void setHeadings(const QStringList& headings);

@@ -32,8 +32,7 @@ ImportedRows readImportedRows(const FolderItem& file)
     const TextFileRead read = file.OpenAsTextFile(TextEncoding::Guess);
     if (!read.stream)
         return {{}, read.failure};
-    const QStringView text = read.stream->text();
-    if (text.first(std::min(text.size(), TextProbe)).contains(QChar(0)))
+    if (read.stream->holdsNulWithin(TextProbe))
         return {{}, u"it is not a text file, as it holds NUL characters"_s};
     std::vector<QString> cells = readRowLines(*read.stream);
     if (cells.empty())

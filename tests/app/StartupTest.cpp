@@ -266,6 +266,18 @@ void StartupTest::soundCommands()
     QCOMPARE(fixture_.readPreferencesFile(u"lexorino.plist"_s), preferences);
 }
 
+// Nothing on the way to the main window's first frame waits for the sound system: a sound is
+// made, and the sound system started, on its first use.
+void StartupTest::startUpLoadsNoSound()
+{
+    const qsizetype soundsBefore = qApp->findChildren<Sound*>().size();
+    app_ = startLexorino();
+    QCoreApplication::processEvents();
+    QCOMPARE(qApp->findChildren<Sound*>().size(), soundsBefore);
+    Module1::Laser();
+    QCOMPARE(qApp->findChildren<Sound*>().size(), soundsBefore + 1);
+}
+
 void StartupTest::soundsLoadOnceAndPlayWhenAsked()
 {
     app_ = startLexorino();

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void maintenanceKeepsItsLeftEdge();
     void soundCommands_data();
     void soundCommands();
+    void startUpLoadsNoSound();
     void soundsLoadOnceAndPlayWhenAsked();
     void closingTheMainWindowQuits();
     void systemEndIsANormalQuit();

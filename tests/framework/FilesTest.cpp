@@ -47,6 +47,10 @@ void FilesTest::readLine_data()
     QTest::newRow("several byte-order marks") << "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
                                                  "cat\tgato\ndog\tperro\n"_ba
                                               << two;
+    // Only marks at the very start are dropped: one after a line end is the text's own.
+    QTest::newRow("byte-order mark starting a later line") << "cat\tgato\n\xEF\xBB\xBF"
+                                                              "dog\tperro\n"_ba
+                                                           << QStringList{u"cat\tgato"_s, u"\uFEFFdog\tperro"_s};
     QTest::newRow("stops at an empty line") << QByteArray("cat\tgato\n\ndog\tperro\n") << QStringList{u"cat\tgato"_s};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("UTF-8 text") << QByteArray("¿qué?\t¡sí!\n") << QStringList{u"¿qué?\t¡sí!"_s};
@@ -95,6 +99,46 @@ void FilesTest::guessedEncoding()
     QFETCH(QStringList, lines);
     TextInputStream stream(bytes, TextEncoding::Guess);
     QCOMPARE(linesOf(stream), lines);
+}
+
+void FilesTest::nulAmongTheFirstCharacters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("characters");
+    QTest::addColumn<bool>("holdsNul");
+    // Characters, not bytes, are counted: each ñ is two bytes and one character.
+    const QByteArray afterThreeAccents("\xC3\xB1\xC3\xB1\xC3\xB1\0", 7);
+    QTest::newRow("NUL the last character looked at") << afterThreeAccents << qsizetype(4) << true;
+    QTest::newRow("NUL just after the characters looked at") << afterThreeAccents << qsizetype(3) << false;
+    // A character beyond U+FFFF takes two UTF-16 units.
+    const QByteArray afterAnEmoji("\xF0\x9F\x98\x80\0", 5);
+    QTest::newRow("NUL after a four-byte character") << afterAnEmoji << qsizetype(3) << true;
+    QTest::newRow("NUL beyond a four-byte character") << afterAnEmoji << qsizetype(2) << false;
+    // Decoding drops the first byte-order mark; a second one is a character of the text.
+    const QByteArray afterTwoMarks("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                   "a\0",
+                                   8);
+    QTest::newRow("NUL after two byte-order marks") << afterTwoMarks << qsizetype(3) << true;
+    QTest::newRow("NUL beyond two byte-order marks") << afterTwoMarks << qsizetype(2) << false;
+    // In UTF-16 a NUL character is two zero bytes.
+    const QByteArray utf16("\xFF\xFE\x61\x00\x00\x00", 6);
+    QTest::newRow("UTF-16 NUL within") << utf16 << qsizetype(2) << true;
+    QTest::newRow("UTF-16 NUL beyond") << utf16 << qsizetype(1) << false;
+    QTest::newRow("UTF-16 without NUL") << "\xFF\xFE\x61\x00"_ba << qsizetype(100) << false;
+    QTest::newRow("Windows-1252 NUL within") << QByteArray("caf\xE9\0", 5) << qsizetype(5) << true;
+    QTest::newRow("Windows-1252 NUL beyond") << QByteArray("caf\xE9\0", 5) << qsizetype(4) << false;
+}
+
+void FilesTest::nulAmongTheFirstCharacters()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, characters);
+    QFETCH(bool, holdsNul);
+    TextInputStream stream(bytes, TextEncoding::Guess);
+    QCOMPARE(stream.holdsNulWithin(characters), holdsNul);
+    // Reading lines does not change what the whole text holds.
+    stream.ReadLine();
+    QCOMPARE(stream.holdsNulWithin(characters), holdsNul);
 }
 
 void FilesTest::saveReplacesTheWholeFile()

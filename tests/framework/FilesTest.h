@@ -18,6 +18,8 @@ private Q_SLOTS:
     void readLine();
     void guessedEncoding_data();
     void guessedEncoding();
+    void nulAmongTheFirstCharacters_data();
+    void nulAmongTheFirstCharacters();
     void saveReplacesTheWholeFile();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
