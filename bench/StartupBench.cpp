@@ -8,19 +8,23 @@
 #include "bench/WordListGenerator.h"
 #include "quiz/Window1.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -192,6 +196,62 @@ void Start(benchmark::State& state, const QString& (*files)())
     }
 }
 
+// A start in a process of its own that ends at its first frame: the whole process, the loading of
+// its libraries included, as a player waits for it. Both sides run this same binary, so they load
+// the same libraries.
+constexpr std::string_view ProbeOption = "--probe=";
+constexpr std::string_view BareProbe = "bare";
+constexpr std::string_view GameProbe = "game";
+
+[[noreturn]] void runProbe(int argc, char* argv[], std::string_view probe)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    std::unique_ptr<QMainWindow> bare;
+    std::unique_ptr<App> app;
+    QWidget* shown = nullptr;
+    if (probe == BareProbe) {
+        bare = bareMainWindow();
+        bare->show();
+        shown = bare.get();
+    } else {
+        app = startLexorino();
+        shown = Window::existingInstance<Window1>();
+    }
+    // Tearing down is not part of starting: the process ends as soon as its frame is drawn.
+    std::_Exit(waitForFirstFrame(*shown) ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+void Process(benchmark::State& state, std::string_view probe, const QString& (*files)())
+{
+    std::optional<QTemporaryDir> preferences;
+    for (auto _ : state) {
+        state.PauseTiming();
+        preferences.emplace();
+        if (files) {
+            const QDir source(files());
+            for (const QString& name : source.entryList(QDir::Files)) {
+                const QString copy = QDir(preferences->path()).filePath(name);
+                QFile::copy(source.filePath(name), copy);
+                syncToDisk(copy);
+            }
+        }
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CONFIG_HOME"_s, preferences->path());
+        process.setProcessEnvironment(environment);
+        process.setProgram(QCoreApplication::applicationFilePath());
+        process.setArguments({QString::fromLatin1(ProbeOption) + QString::fromLatin1(probe)});
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        state.ResumeTiming();
+        process.start();
+        const bool drawn = process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit &&
+                           process.exitCode() == EXIT_SUCCESS;
+        if (!drawn)
+            state.SkipWithError("the probe's window was never painted");
+    }
+}
+
 void ReadFloor(benchmark::State& state)
 {
     measureReadFloor(state, QDir(millionRowFiles()).filePath(WordListFileName));
@@ -207,6 +267,8 @@ std::string floorOf(const std::string& name)
         return "BareWindow" + suffix;
     if (operation == "Start/MillionRows")
         return "ReadFloor" + suffix;
+    if (operation == "Process/FirstRun" || operation == "Process/AfterAFirstRun")
+        return "Process/Bare" + suffix;
     return {};
 }
 
@@ -218,8 +280,19 @@ BENCHMARK_CAPTURE(Start, AfterAFirstRun, filesAfterAFirstRun)->Iterations(20)->U
 BENCHMARK(ReadFloor)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Start, MillionRows, millionRowFiles)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+BENCHMARK_CAPTURE(Process, Bare, BareProbe, nullptr)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Process, FirstRun, GameProbe, firstRunFiles)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Process, AfterAFirstRun, GameProbe, filesAfterAFirstRun)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
 int main(int argc, char* argv[])
 {
+    for (int arg = 1; arg < argc; ++arg) {
+        const std::string_view option = argv[arg];
+        if (option.starts_with(ProbeOption))
+            runProbe(argc, argv, option.substr(ProbeOption.size()));
+    }
     return runBenchmarks(
         argc, argv, [](const QString& folder) { benchFolder = folder; }, floorOf, AppObject::OwnedByBenchmarks);
 }
