@@ -15,17 +15,18 @@ public:
     static T& instance()
     {
         Q_ASSERT(registered_);
-        return *registered_;
+        return static_cast<T&>(*registered_);
     }
 
 protected:
     SharedInstance()
     {
         Q_ASSERT(!registered_);
-        registered_ = static_cast<T*>(this);
+        // Kept as the base: the object is not a T until its own constructor has run.
+        registered_ = this;
     }
     ~SharedInstance() { registered_ = nullptr; }
 
 private:
-    inline static T* registered_ = nullptr;
+    inline static SharedInstance* registered_ = nullptr;
 };
