@@ -1,5 +1,6 @@
 // The quiz on word lists from the least a test takes to a million pairs: Start Test through the
-// first question, and one next question, each beside the floor of copying the list's cells once.
+// first question (the first test on a list and a test after a test), and one next question, each beside the floor of
+// copying the list's cells once.
 #include "base/Module1.h"
 #include "bench/BenchMain.h"
 #include "bench/WordListGenerator.h"
@@ -75,6 +76,20 @@ void StartTest(benchmark::State& state, int pairs)
     }
 }
 
+// The first test on a list just loaded or changed, whose texts the working arrays do not hold yet.
+void FirstTest(benchmark::State& state, int pairs)
+{
+    Window1& window = startedWith(pairs);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Quit->Push();
+        Module1::WordArray.clear();
+        Module1::DescriptionArray.clear();
+        state.ResumeTiming();
+        window.StartTest->Push();
+    }
+}
+
 // Each measured step moves from an answered question to the next one.
 void NextQuestion(benchmark::State& state, int pairs)
 {
@@ -109,6 +124,7 @@ int main(int argc, char* argv[])
             return operation + ('/' + QByteArray::number(pairs));
         };
         benchmark::RegisterBenchmark(name("Floor").constData(), Floor, pairs)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(name("FirstTest").constData(), FirstTest, pairs)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(name("StartTest").constData(), StartTest, pairs)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(name("NextQuestion").constData(), NextQuestion, pairs)
             ->Unit(benchmark::kMicrosecond);

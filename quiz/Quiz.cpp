@@ -11,6 +11,15 @@ namespace {
 constexpr qint32 RightPoints = 5;
 constexpr qint32 WrongPoints = -1;
 
+// A test after a test on the same list finds nearly every text already in its place (the same
+// characters at the same address), where copying it over itself would still count its references up
+// and down: two locked writes to memory that a million-pair list does not hold in the cache.
+void copyText(QString& to, const QString& text)
+{
+    if (to.constData() != text.constData() || to.size() != text.size())
+        to = text;
+}
+
 } // namespace
 
 qint32 Quiz::points() const
@@ -55,8 +64,8 @@ void Quiz::begin(const ListModel& words)
     QString* spanish = Module1::DescriptionArray.data();
     qint32* numbers = Module1::NumberArray.data();
     rightAnswers_.build(words, [=](qint32 row, const QString& rowEnglish, const QString& rowSpanish) {
-        english[row] = rowEnglish;
-        spanish[row] = rowSpanish;
+        copyText(english[row], rowEnglish);
+        copyText(spanish[row], rowSpanish);
         numbers[row] = row;
     });
 }

@@ -238,3 +238,24 @@ void QuizRulesTest::workingArraysHoldThePairsNotAsked()
         }
     }
 }
+
+// The arrays keep the texts of the last test; a test on a list changed since then holds the list
+// as it is now, also where a text changed and where another row took a row's place.
+void QuizRulesTest::nextTestTakesTheListAsItIsNow()
+{
+    const auto words = wordListModel(numberedPairs(40));
+    Quiz quiz;
+    quiz.begin(*words);
+    quiz.nextQuestion();
+    words->setCell(0, 0, u"changed"_s);
+    words->setCell(5, 1, u"cambiado"_s);
+    words->removeRowAt(10);
+    words->sortBy(1, Qt::DescendingOrder);
+
+    quiz.begin(*words);
+    QCOMPARE(Module1::Z, 39);
+    for (qint32 row = 0; row < Module1::Z; ++row) {
+        QCOMPARE(Module1::WordArray[row], words->cell(row, 0));
+        QCOMPARE(Module1::DescriptionArray[row], words->cell(row, 1));
+    }
+}

@@ -21,4 +21,5 @@ private Q_SLOTS:
     void finalScoreAgainstTheTenthScore();
     void workingArraysHoldThePairsNotAsked_data();
     void workingArraysHoldThePairsNotAsked();
+    void nextTestTakesTheListAsItIsNow();
 };
