@@ -63,12 +63,10 @@ Speech::~Speech()
     if (!thread_)
         return;
     thread_->quit();
-    // An idle thread ends at once; one still inside the service would hold the quit up, so it is
-    // left running, with its engine, until the process ends.
-    if (thread_->wait(QDeadlineTimer(100))) {
-        delete service_;
+    // The engine goes on its own thread as that ends, and going it waits for the service to
+    // answer: a thread still not done is left running, with its engine, until the process ends.
+    if (thread_->wait(QDeadlineTimer(100)))
         delete thread_;
-    }
 }
 
 void Speech::start()
@@ -86,6 +84,7 @@ void Speech::start()
     service_ = new SpeechService;
     service_->moveToThread(thread_);
     connect(service_, &SpeechService::offered, this, &Speech::useOffered);
+    connect(thread_, &QThread::finished, service_, &QObject::deleteLater);
     thread_->start(QThread::LowPriority);
     QMetaObject::invokeMethod(service_, &SpeechService::open, Qt::QueuedConnection);
 }
