@@ -5,8 +5,10 @@
 #include "framework/Speech.h"
 #include "framework/TestSeams.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
 
@@ -103,21 +105,45 @@ void SpeechTest::requestWhileLookingWaitsForTheVoice()
     QCOMPARE(TestSeams::spokenTexts().size(), spoken.size() + (offered.contains(Spain) ? 1 : 0));
 }
 
-// The speech service of the machine the tests run on, started as the program starts it: on a
-// thread of its own, answering when it can.
+// The system's engine, started as the program starts it (on a thread of its own, answering when it
+// can), on a speech-dispatcher of the test's own: one left by another program, or stuck on a
+// machine without sound, cannot answer for it.
 void SpeechTest::systemServiceOffersASpanishVoice()
 {
-    if (QTextToSpeech::availableEngines().isEmpty())
-        QSKIP("no speech engine is installed (Debian: qt6-speech-speechd-plugin and speech-dispatcher)");
+    const QString dispatcher = QStandardPaths::findExecutable(u"speech-dispatcher"_s);
+    if (QTextToSpeech::availableEngines().isEmpty() || dispatcher.isEmpty())
+        QSKIP("no speech service is installed (Debian: qt6-speech-speechd-plugin and speech-dispatcher)");
+    const QTemporaryDir folder;
+    const QString socket = folder.filePath(u"speechd.sock"_s);
+    QProcess service;
+    service.start(dispatcher, {u"--run-single"_s, u"--communication-method"_s, u"unix_socket"_s, u"--socket-path"_s,
+                               socket, u"--pid-file"_s, folder.filePath(u"pid"_s), u"--log-dir"_s, folder.path()});
+    QVERIFY2(service.waitForStarted(), qPrintable(service.errorString()));
+    const auto stop = qScopeGuard([&] {
+        service.terminate();
+        service.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 30'000);
+    const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+    const auto restore = qScopeGuard([&] {
+        if (address.isNull())
+            qunsetenv("SPEECHD_ADDRESS");
+        else
+            qputenv("SPEECHD_ADDRESS", address);
+    });
+
     TestSeams::useSystemSpeech();
-    Speech speech(QLocale::Spanish, {QLocale::Spain});
-    QSignalSpy ended(&speech, &Speech::lookupEnded);
-    speech.start();
-    QVERIFY2(ended.wait(60'000), "the speech service did not answer within a minute");
-    if (!speech.locale() && QStandardPaths::findExecutable(u"speech-dispatcher"_s).isEmpty())
-        QSKIP("speech-dispatcher is not installed");
-    QVERIFY2(speech.locale().has_value(), "the speech service offers no Spanish voice");
-    QCOMPARE(speech.locale()->language(), QLocale::Spanish);
-    speech.say(u"hola"_s);
-    QCOMPARE(TestSeams::spokenTexts(), (QList<TestSeams::Spoken>{{u"hola"_s, *speech.locale()}}));
+    std::optional<QLocale> found;
+    {
+        Speech speech(QLocale::Spanish, {QLocale::Spain});
+        QSignalSpy ended(&speech, &Speech::lookupEnded);
+        speech.start();
+        QVERIFY2(ended.wait(60'000), "the speech service did not answer within a minute");
+        found = speech.locale();
+        speech.say(u"hola"_s);
+    }
+    QVERIFY2(found.has_value(), "the speech service offers no Spanish voice (Debian: speech-dispatcher-espeak-ng)");
+    QCOMPARE(found->language(), QLocale::Spanish);
+    QCOMPARE(TestSeams::spokenTexts(), (QList<TestSeams::Spoken>{{u"hola"_s, *found}}));
 }
