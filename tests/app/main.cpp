@@ -1,4 +1,5 @@
-// The application shell's tests: start-up, menus and the preferences file.
+// The application shell's tests: the command line, start-up, menus and the preferences file.
+#include "tests/app/CommandLineTest.h"
 #include "tests/app/MenuBarsTest.h"
 #include "tests/app/PreferencesTest.h"
 #include "tests/app/StartupTest.h"
@@ -6,5 +7,5 @@
 
 int main(int argc, char* argv[])
 {
-    return runTests<StartupTest, MenuBarsTest, PreferencesTest>(argc, argv);
+    return runTests<CommandLineTest, StartupTest, MenuBarsTest, PreferencesTest>(argc, argv);
 }
