@@ -19,8 +19,9 @@ QString binary()
     return qEnvironmentVariable("LEXORINO_BINARY");
 }
 
-// A run that leaves the preferences folder as it found it: empty, not even the lock. A login
-// without a desktop (ssh, a console) still has its runtime folder, which Qt warns about when missing.
+// Runs in an empty preferences folder, which none of these runs may touch: whatever it leaves
+// there, the lock too, is added to its errors. A login without a desktop (ssh, a console) still has
+// its runtime folder, which Qt warns about when missing.
 ShortRun runInEmptyFolder(const QStringList& arguments, const QByteArray& platform = {})
 {
     PreferencesFolder folder;
