@@ -1,4 +1,5 @@
 // Starts Lexorino.
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "framework/Files.h"
 #include "framework/OneCopy.h"
@@ -10,7 +11,11 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = answerBeforeStart(argc, argv))
+        return *status;
     QApplication qtApplication(argc, argv);
+    if (const std::optional<int> status = answerOptionsLeft(QApplication::arguments()))
+        return *status;
     // The installed .desktop file's name, so that desktops match the windows to it.
     QGuiApplication::setDesktopFileName(u"example.lexorino.Lexorino"_s);
     QApplication::setWindowIcon(QIcon(u":/icons/example.lexorino.Lexorino.png"_s));

@@ -1,4 +1,5 @@
-// The application shell's tests: start-up, menus, the preferences file and speaking Spanish.
+// The application shell's tests: the command line, start-up, menus, the preferences file and speaking Spanish.
+#include "tests/app/CommandLineTest.h"
 #include "tests/app/MenuBarsTest.h"
 #include "tests/app/PreferencesTest.h"
 #include "tests/app/SpeakSpanishTest.h"
@@ -7,5 +8,5 @@
 
 int main(int argc, char* argv[])
 {
-    return runTests<StartupTest, MenuBarsTest, PreferencesTest, SpeakSpanishTest>(argc, argv);
+    return runTests<CommandLineTest, StartupTest, MenuBarsTest, PreferencesTest, SpeakSpanishTest>(argc, argv);
 }

@@ -49,7 +49,7 @@ void applyInChild(const RunLimits& limits)
 
 } // namespace
 
-ProgramRun::ProgramRun(const QString& preferencesFolder, const RunLimits& limits)
+ProgramRun::ProgramRun(const QString& preferencesFolder, const RunLimits& limits, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
@@ -61,7 +61,7 @@ ProgramRun::ProgramRun(const QString& preferencesFolder, const RunLimits& limits
     if (limits.fileSize == 0 && errors_.open())
         process_.setStandardErrorFile(errors_.fileName());
     process_.setChildProcessModifier([limits] { applyInChild(limits); });
-    process_.start(qEnvironmentVariable("LEXORINO_BINARY"), {});
+    process_.start(qEnvironmentVariable("LEXORINO_BINARY"), arguments);
     process_.waitForStarted();
 }
 
@@ -139,4 +139,28 @@ ProgramEnding runAndTerminate(const QString& preferencesFolder, const QList<int>
     const auto quitTime =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - sent);
     return {ended && run.quitNormally(), run.report(), quitTime};
+}
+
+ShortRun runToEnd(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(qEnvironmentVariable("LEXORINO_BINARY"), arguments);
+    const bool ended = process.waitForFinished(int(std::chrono::milliseconds(ReadyLimit).count())) &&
+                       process.exitStatus() == QProcess::NormalExit;
+    if (!ended)
+        process.kill();
+    return {ended, ended ? process.exitCode() : -1, process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QProcessEnvironment bareEnvironment(const QString& preferencesFolder)
+{
+    QProcessEnvironment bare;
+    bare.insert(u"XDG_CONFIG_HOME"_s, preferencesFolder);
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : system.keys()) {
+        if (name.startsWith(u"ASAN_"_s) || name.startsWith(u"LSAN_"_s) || name.startsWith(u"UBSAN_"_s))
+            bare.insert(name, system.value(name));
+    }
+    return bare;
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <chrono>
@@ -22,7 +23,8 @@ class ProgramRun final
 {
 public:
     // Starts the program; its three files live directly in preferencesFolder.
-    explicit ProgramRun(const QString& preferencesFolder, const RunLimits& limits = {});
+    explicit ProgramRun(const QString& preferencesFolder, const RunLimits& limits = {},
+                        const QStringList& arguments = {});
     // A program still running when the run goes out of scope is killed.
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
@@ -60,3 +62,18 @@ struct ProgramEnding
 // Runs the program in the folder and sends it the signals, one after another, as soon as it
 // catches each.
 ProgramEnding runAndTerminate(const QString& preferencesFolder, const QList<int>& signals = {SIGTERM});
+
+// A run that ends by itself at once, before any window shows: what it printed and how it ended.
+struct ShortRun
+{
+    // By itself, within a limit that only a hung program reaches.
+    bool ended = false;
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+ShortRun runToEnd(const QStringList& arguments, const QProcessEnvironment& environment);
+
+// Nothing but the preferences folder, and a sanitized build's settings: no display, no platform.
+QProcessEnvironment bareEnvironment(const QString& preferencesFolder);
