@@ -31,10 +31,13 @@ App::~App()
 }
 
 // The speech service can take seconds to answer, so it is asked only once the player sees the game.
-void App::launch()
+void App::launch(bool speech)
 {
     start<Window1>();
-    afterFirstFrame(Window1::instance(), this, [this] { voice_.start(); });
+    if (speech)
+        afterFirstFrame(Window1::instance(), this, [this] { voice_.start(); });
+    else
+        voice_.turnOff();
 }
 
 // The main window's Open handler has read the preferences; the high-score table and the word

@@ -16,8 +16,9 @@ public:
     // The windows go before the tables they show.
     ~App() override;
 
-    // Brings the program up: the main window, then the application's Open event.
-    void launch();
+    // Brings the program up: the main window, then the application's Open event; then, after the
+    // first frame, the search for a Spanish voice when speech is wanted.
+    void launch(bool speech);
 
 protected:
     void Event_Open() override;

@@ -27,6 +27,7 @@ void describeOptions(QCommandLineParser& parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({u"no-speech"_s, u"Leave the system's speech service alone: Speak Spanish stays off."_s});
 }
 
 // Qt takes "-platform name" or "--platform name" from anywhere on the line.
@@ -118,6 +119,14 @@ std::optional<int> answerOptionsLeft(const QStringList& arguments)
     // Shows the help with Qt's options for --help-all, and ends the program there; nothing is open yet.
     parser.process(arguments);
     return std::nullopt;
+}
+
+bool speechWanted(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.parse(arguments);
+    return !parser.isSet(u"no-speech"_s);
 }
 
 QString versionText()

@@ -35,6 +35,9 @@ std::optional<QString> unknownOptionsError(const QStringList& arguments);
 // which only the application object knows. Nullopt when the game starts.
 std::optional<int> answerOptionsLeft(const QStringList& arguments);
 
+// False for --no-speech.
+bool speechWanted(const QStringList& arguments);
+
 QString versionText();
 // Needs an application object: the usage line names the program as it was started.
 QString commandLineHelp();

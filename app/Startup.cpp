@@ -11,12 +11,12 @@
 
 using namespace Qt::StringLiterals;
 
-std::unique_ptr<App> startLexorino()
+std::unique_ptr<App> startLexorino(const StartOptions& options)
 {
     QApplication::setApplicationName(u"Lexorino"_s);
     Module1::initialize();
     auto app = std::make_unique<App>();
-    app->launch();
+    app->launch(options.speech);
     return app;
 }
 

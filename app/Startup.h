@@ -8,9 +8,15 @@
 
 class OneCopy;
 
+struct StartOptions
+{
+    // Look for a Spanish voice once the main window shows.
+    bool speech = true;
+};
+
 // Initialises the shared state, makes the application object with its menu bar and handlers,
 // then opens the main window and raises the application's Open event.
-std::unique_ptr<App> startLexorino();
+std::unique_ptr<App> startLexorino(const StartOptions& options = {});
 
 // Settles whether this start runs, as the one copy on the preferences folder. When another copy
 // runs there, that one brings its main window to the front and this start ends with the status

@@ -22,6 +22,6 @@ int main(int argc, char* argv[])
     OneCopy copy(SpecialFolder::Preferences().path(), u"lexorino"_s);
     if (const std::optional<int> status = settleOneCopy(copy))
         return *status;
-    const auto app = startLexorino();
+    const auto app = startLexorino({.speech = speechWanted(QApplication::arguments())});
     return QApplication::exec();
 }

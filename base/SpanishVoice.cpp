@@ -25,6 +25,13 @@ void SpanishVoice::start()
     speech_.start();
 }
 
+void SpanishVoice::turnOff()
+{
+    MenuItem& item = speakSpanishItem();
+    item.setEnabled(false);
+    item.setText(u"Speak Spanish (speech turned off)"_s);
+}
+
 void SpanishVoice::speak(const QString& spanish)
 {
     if (!spanish.trimmed().isEmpty())

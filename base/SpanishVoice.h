@@ -11,6 +11,8 @@ public:
 
     // Looks for a Spanish voice, Spain's first; the menu item says so when there is none.
     void start();
+    // For a start that leaves the speech service alone.
+    void turnOff();
     // Speaks the Spanish text, whether the sound effects are on or off.
     void speak(const QString& spanish);
 

@@ -99,6 +99,7 @@ void CommandLineTest::optionsLeftAfterQt_data()
     QTest::newRow("none") << QStringList() << QString();
     QTest::newRow("a word, not an option") << QStringList{u"words.txt"_s} << QString();
     QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << QString();
+    QTest::newRow("--no-speech") << QStringList{u"--no-speech"_s} << QString();
     QTest::newRow("unknown long option") << QStringList{u"--bogus"_s} << u"Unknown option 'bogus'.\n"_s + hint;
     QTest::newRow("unknown single-dash word") << QStringList{u"-bogus"_s} << u"Unknown option 'bogus'.\n"_s + hint;
     QTest::newRow("a value given to an option without one")
@@ -114,6 +115,24 @@ void CommandLineTest::optionsLeftAfterQt()
     QCOMPARE(unknownOptionsError(commandLine(options)).value_or(QString()), error);
 }
 
+void CommandLineTest::speechIsWantedUnlessTurnedOff_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("wanted");
+    QTest::newRow("no option") << QStringList() << true;
+    QTest::newRow("Qt's options") << QStringList{u"-style"_s, u"fusion"_s} << true;
+    QTest::newRow("--no-speech") << QStringList{u"--no-speech"_s} << false;
+    QTest::newRow("-no-speech, as Qt writes its options") << QStringList{u"-no-speech"_s} << false;
+    QTest::newRow("--no-speech among Qt's options") << QStringList{u"-reverse"_s, u"--no-speech"_s} << false;
+}
+
+void CommandLineTest::speechIsWantedUnlessTurnedOff()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, wanted);
+    QCOMPARE(speechWanted(commandLine(options)), wanted);
+}
+
 void CommandLineTest::helpNamesTheGameAndItsOptions()
 {
     const QStringList lines = commandLineHelp().split(u'\n');
@@ -127,7 +146,7 @@ void CommandLineTest::helpNamesTheGameAndItsOptions()
     QVERIFY(summary.hasMatch());
     QVERIFY2(lines.at(1).startsWith(u"Lexorino"_s), qPrintable(lines.at(1)));
     QVERIFY2(lines.at(1).contains(summary.captured(1), Qt::CaseInsensitive), qPrintable(lines.at(1)));
-    for (const QString& option : {u"-h, --help"_s, u"--help-all"_s, u"-v, --version"_s}) {
+    for (const QString& option : {u"-h, --help"_s, u"--help-all"_s, u"-v, --version"_s, u"--no-speech"_s}) {
         const auto lists = [&option](const QString& line) { return line.startsWith(u"  "_s + option + u' '); };
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), lists), qPrintable(option));
     }

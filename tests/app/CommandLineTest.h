@@ -12,6 +12,8 @@ private Q_SLOTS:
     void decidesBeforeStart();
     void optionsLeftAfterQt_data();
     void optionsLeftAfterQt();
+    void speechIsWantedUnlessTurnedOff_data();
+    void speechIsWantedUnlessTurnedOff();
     void helpNamesTheGameAndItsOptions();
     void versionIsTheAboutBoxs();
     void noDisplayIsOneLine();

@@ -194,3 +194,18 @@ void SpeakSpanishTest::noSpanishVoiceDisablesTheItem()
     QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
     QVERIFY(TestSeams::spokenTexts().isEmpty());
 }
+
+// A start with --no-speech never asks for a voice, though one is offered.
+void SpeakSpanishTest::speechTurnedOffLeavesTheServiceAlone()
+{
+    app_ = startLexorino({.speech = false});
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    QCOMPARE(speakItem().Text(), u"Speak Spanish (speech turned off)"_s);
+    QVERIFY(!speakItem().Enabled());
+    Window1& main = Window1::instance();
+    activate(&main);
+    main.StartTest->Push();
+    QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(TestSeams::spokenTexts().isEmpty());
+}

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void shortcutSpeaksInTheActiveWindow();
     void noSpanishVoiceDisablesTheItem_data();
     void noSpanishVoiceDisablesTheItem();
+    void speechTurnedOffLeavesTheServiceAlone();
 
 private:
     Fixture fixture_;

@@ -61,7 +61,9 @@ ProgramRun::ProgramRun(const QString& preferencesFolder, const RunLimits& limits
     if (limits.fileSize == 0 && errors_.open())
         process_.setStandardErrorFile(errors_.fileName());
     process_.setChildProcessModifier([limits] { applyInChild(limits); });
-    process_.start(qEnvironmentVariable("LEXORINO_BINARY"), arguments);
+    // The machine's speech service is left alone: started for a run, it would write its sound
+    // settings into the folder, which stands as the whole configuration folder here.
+    process_.start(qEnvironmentVariable("LEXORINO_BINARY"), QStringList{u"--no-speech"_s} + arguments);
     process_.waitForStarted();
 }
 
