@@ -30,9 +30,11 @@ App::~App()
     Window::destroyAll();
 }
 
+// The speech service can take seconds to answer, so it is asked only once the player sees the game.
 void App::launch()
 {
     start<Window1>();
+    afterFirstFrame(Window1::instance(), this, [this] { voice_.start(); });
 }
 
 // The main window's Open handler has read the preferences; the high-score table and the word

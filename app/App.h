@@ -1,6 +1,7 @@
 // The application object and the menu commands it serves.
 #pragma once
 
+#include "base/SpanishVoice.h"
 #include "framework/Application.h"
 #include "scores/HighScoreTable.h"
 #include "wordlist/WordList.h"
@@ -33,4 +34,5 @@ private:
     // The program's data, shared by the windows that show it.
     HighScoreTable scores_;
     WordList words_;
+    SpanishVoice voice_;
 };

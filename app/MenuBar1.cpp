@@ -20,6 +20,8 @@ MenuBar1::MenuBar1(QObject* parent) : MenuBar(parent)
     MenuItem& sound = addMenu(u"SoundMenu"_s, u"S&ound"_s);
     sound.addItem(u"SoundOn"_s, u"On"_s);
     sound.addItem(u"SoundOff"_s, u"Off"_s);
+    sound.addSeparator(u"SoundSeparator"_s);
+    sound.addItem(u"SoundSpeakSpanish"_s, u"Speak Spanish"_s, u"Ctrl+R"_s);
 
     addMenu(u"CheckForUpdateMenu"_s, u"&Check For Update"_s).addItem(u"CheckForUpdateCheckNow"_s, u"Check Now"_s);
 

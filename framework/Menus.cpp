@@ -27,6 +27,22 @@ void MenuItem::setChecked(bool checked)
     action_->setChecked(checked);
 }
 
+void MenuItem::setText(const QString& text)
+{
+    text_ = text;
+    action_->setText(text);
+}
+
+bool MenuItem::Enabled() const
+{
+    return action_->isEnabled();
+}
+
+void MenuItem::setEnabled(bool enabled)
+{
+    action_->setEnabled(enabled);
+}
+
 MenuItem* MenuItem::Child(const QString& name) const
 {
     for (MenuItem* child : children_) {

@@ -20,10 +20,13 @@ public:
 
     QString Name() const { return objectName(); }
     QString Text() const { return text_; }
+    void setText(const QString& text);
     QString KeyboardShortcut() const { return shortcut_; }
     bool Checked() const;
     // The first change of the check mark makes the item one that can carry it.
     void setChecked(bool checked);
+    bool Enabled() const;
+    void setEnabled(bool enabled);
 
     // Children of a menu, in order; the item of that name anywhere below this one.
     const QList<MenuItem*>& children() const { return children_; }

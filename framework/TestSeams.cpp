@@ -51,6 +51,8 @@ struct State
     QStringList unscripted;
     QList<QUrl> urls;
     QStringList sounds;
+    std::optional<QList<QLocale>> speechLocales = QList<QLocale>();
+    QList<TestSeams::Spoken> spoken;
     int beeps = 0;
     bool shift = false;
 };
@@ -129,6 +131,21 @@ QStringList playedSounds()
 int beeps()
 {
     return state().beeps;
+}
+
+void offerSpeechLocales(const QList<QLocale>& locales)
+{
+    state().speechLocales = locales;
+}
+
+void useSystemSpeech()
+{
+    state().speechLocales.reset();
+}
+
+QList<Spoken> spokenTexts()
+{
+    return state().spoken;
 }
 
 void holdShift(bool held)
@@ -223,6 +240,21 @@ bool soundPlayed(const QString& name)
     if (!state().enabled)
         return false;
     state().sounds.append(name);
+    return true;
+}
+
+std::optional<QList<QLocale>> offeredSpeechLocales()
+{
+    if (!state().enabled)
+        return std::nullopt;
+    return state().speechLocales;
+}
+
+bool spoken(const QString& text, const QLocale& locale)
+{
+    if (!state().enabled)
+        return false;
+    state().spoken.append({text, locale});
     return true;
 }
 

@@ -2,6 +2,7 @@
 // ever blocks it. Everything here is inert until a test calls TestSeams::enable().
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -42,6 +43,19 @@ QList<QUrl> shownUrls();
 QStringList playedSounds();
 int beeps();
 
+// Speech: the engine offers these locales in place of the system's, none until a test offers
+// some; or the system's engine looks for its voices. Either way nothing is spoken aloud: each text
+// asked for is recorded with the locale of the voice chosen.
+void offerSpeechLocales(const QList<QLocale>& locales);
+void useSystemSpeech();
+struct Spoken
+{
+    QString text;
+    QLocale locale;
+    friend bool operator==(const Spoken&, const Spoken&) = default;
+};
+QList<Spoken> spokenTexts();
+
 // Keyboard state, randomness and time.
 void holdShift(bool held);
 void seedRandom(quint64 seed);
@@ -64,6 +78,10 @@ QUrl httpAddress(const QUrl& url);
 // True when the seams took the request, so the real service must not run.
 bool urlShown(const QUrl& url);
 bool soundPlayed(const QString& name);
+// The locales a test offers; nullopt for the system's.
+std::optional<QList<QLocale>> offeredSpeechLocales();
+// True when the seams took the text, so the real engine must not speak it.
+bool spoken(const QString& text, const QLocale& locale);
 bool beeped();
 std::optional<bool> shiftHeld();
 } // namespace hooks

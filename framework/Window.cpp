@@ -45,6 +45,33 @@ Qt::WindowFlags flagsFor(const WindowProperties& properties)
     return flags;
 }
 
+// Watches a window for its first paint, then hands the work to the event loop and goes.
+class FirstFrameWatch final : public QObject
+{
+public:
+    FirstFrameWatch(QWidget& window, QObject* context, std::function<void()> then)
+        : QObject(&window), context_(context), then_(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (context_)
+                QMetaObject::invokeMethod(context_, std::move(then_), Qt::QueuedConnection);
+            deleteLater();
+            parent()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> context_;
+    std::function<void()> then_;
+};
+
 } // namespace
 
 Window::Window(const WindowProperties& properties)
@@ -242,4 +269,9 @@ void Window::closeEvent(QCloseEvent* event)
     Event_Close();
     endModalLoops();
     event->accept();
+}
+
+void afterFirstFrame(QWidget& window, QObject* context, std::function<void()> then)
+{
+    new FirstFrameWatch(window, context, std::move(then));
 }

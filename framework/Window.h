@@ -114,3 +114,7 @@ private:
     MenuHandlers handlers_;
     QList<QEventLoop*> modalLoops_;
 };
+
+// Runs then from the event loop once the window has drawn its first frame, unless context is gone
+// by then: for work that must not hold the first frame back.
+void afterFirstFrame(QWidget& window, QObject* context, std::function<void()> then);

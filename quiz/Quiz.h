@@ -36,6 +36,8 @@ public:
     qint32 questionNumber() const;
     bool answerGiven() const;
     bool newHighScore() const;
+    // The Spanish of the question last drawn.
+    const QString& askedSpanish() const { return askedSpanish_; }
 
     // No points, no question, nothing answered: the idle state and the start of a test. A finished
     // test leaves its last answer given; the next test's first question must take one.

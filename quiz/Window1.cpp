@@ -4,6 +4,7 @@
 #include "base/Module1.h"
 #include "base/OutsideAddresses.h"
 #include "base/Preferences.h"
+#include "base/SpanishVoice.h"
 #include "framework/Application.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
@@ -91,6 +92,7 @@ Window1::Window1()
     connect(Kagi, &PushButton::action, this, &Window1::Kagi_Action);
 
     addMenuHandler(u"FilePrintHelp"_s, [this] { return _FilePrintHelp_Action(); });
+    addMenuHandler(u"SoundSpeakSpanish"_s, [this] { return _SoundSpeakSpanish_Action(); });
 }
 
 void Window1::Event_Open()
@@ -333,4 +335,13 @@ void Window1::savePlist()
 bool Window1::_FilePrintHelp_Action()
 {
     return printHelpText();
+}
+
+// While a test runs, its Start Test button is disabled and its question is shown.
+bool Window1::_SoundSpeakSpanish_Action()
+{
+    if (StartTest->isEnabled())
+        return false;
+    SpanishVoice::instance().speak(quiz_.askedSpanish());
+    return true;
 }

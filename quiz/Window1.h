@@ -53,6 +53,7 @@ private:
     void Congratulations_EntryMade();
 
     bool _FilePrintHelp_Action();
+    bool _SoundSpeakSpanish_Action();
     void Initialize();
     void getPlist();
     void savePlist();

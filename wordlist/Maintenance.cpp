@@ -1,6 +1,7 @@
 // The Maintenance window, which shows the word list and lets the player edit it.
 #include "wordlist/Maintenance.h"
 
+#include "base/SpanishVoice.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
 #include "framework/FileDialogs.h"
@@ -83,6 +84,8 @@ Maintenance::Maintenance()
     connect(ClearTable, &PushButton::action, this, &Maintenance::ClearTable_Action);
     connect(UseDefaultList, &PushButton::action, this, &Maintenance::UseDefaultList_Action);
     connect(CloseWindow, &PushButton::action, this, &Maintenance::CloseWindow_Action);
+
+    addMenuHandler(u"SoundSpeakSpanish"_s, [this] { return _SoundSpeakSpanish_Action(); });
 }
 
 // The word list was read at start-up.
@@ -207,4 +210,18 @@ void Maintenance::UseDefaultList_Action()
 void Maintenance::CloseWindow_Action()
 {
     Hide();
+}
+
+// The new pair's Spanish while its field has the focus, else the selected row's.
+bool Maintenance::_SoundSpeakSpanish_Action()
+{
+    if (NewDescription->hasFocus()) {
+        SpanishVoice::instance().speak(NewDescription->text());
+        return true;
+    }
+    const int row = Wordwell->ListIndex();
+    if (row < 0)
+        return false;
+    SpanishVoice::instance().speak(WordList::instance().rows().cell(row, 1));
+    return true;
 }

@@ -58,4 +58,5 @@ private:
     void ClearTable_Action();
     void UseDefaultList_Action();
     void CloseWindow_Action();
+    bool _SoundSpeakSpanish_Action();
 };

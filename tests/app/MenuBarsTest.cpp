@@ -35,6 +35,8 @@ QStringList describe(const MenuBar& bar)
                 line += u" | about"_s;
             if (item->Checked())
                 line += u" | checked"_s;
+            if (!item->Enabled())
+                line += u" | disabled"_s;
             lines.append(line);
         }
     }
@@ -84,6 +86,8 @@ void MenuBarsTest::applicationBar()
                                              u"SoundMenu | S&ound"_s,
                                              u"  SoundOn | On"_s,
                                              u"  SoundOff | Off | checked"_s,
+                                             u"  SoundSeparator | -"_s,
+                                             u"  SoundSpeakSpanish | Speak Spanish | Ctrl+R"_s,
                                              u"CheckForUpdateMenu | &Check For Update"_s,
                                              u"  CheckForUpdateCheckNow | Check Now"_s,
                                              u"HelpMenu | Lexorino &Help"_s,

@@ -5,12 +5,13 @@
 #include "tests/framework/MenuTest.h"
 #include "tests/framework/OneCopyTest.h"
 #include "tests/framework/ServicesTest.h"
+#include "tests/framework/SpeechTest.h"
 #include "tests/framework/TextTest.h"
 #include "tests/framework/WindowTest.h"
 #include "tests/support/TestMain.h"
 
 int main(int argc, char* argv[])
 {
-    return runTests<TextTest, ControlsTest, FilesTest, WindowTest, MenuTest, ListboxTest, ServicesTest, OneCopyTest>(
+    return runTests<TextTest, ControlsTest, FilesTest, WindowTest, MenuTest, ListboxTest, ServicesTest, OneCopyTest, SpeechTest>(
         argc, argv);
 }
