@@ -310,7 +310,8 @@ void StartupTest::systemEndIsANormalQuit()
     environment.insert(u"XDG_CONFIG_HOME"_s, fixture_.preferencesFolder());
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     program.setProcessEnvironment(environment);
-    program.start(qEnvironmentVariable("LEXORINO_BINARY"), {});
+    // The machine's speech service is left alone, as in the end-to-end runs.
+    program.start(qEnvironmentVariable("LEXORINO_BINARY"), {u"--no-speech"_s});
     QVERIFY(program.waitForStarted());
     // Start-up writes the file when it is missing; remove it so that only the quit can bring it back.
     QTRY_VERIFY_WITH_TIMEOUT(!fixture_.readPreferencesFile(u"lexorino.plist"_s).isEmpty(), 20000);
