@@ -110,6 +110,11 @@ void SpeechTest::requestWhileLookingWaitsForTheVoice()
 // machine without sound, cannot answer for it.
 void SpeechTest::systemServiceOffersASpanishVoice()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The speech library reads the voice list with strstr from its start again for each line;
+    // AddressSanitizer measures the whole list at each call, and the lookup takes minutes.
+    QSKIP("the speech library's voice list takes minutes under AddressSanitizer");
+#endif
     const QString dispatcher = QStandardPaths::findExecutable(u"speech-dispatcher"_s);
     if (QTextToSpeech::availableEngines().isEmpty() || dispatcher.isEmpty())
         QSKIP("no speech service is installed (Debian: qt6-speech-speechd-plugin and speech-dispatcher)");
