@@ -93,9 +93,9 @@ void Speech::useOffered(const QList<QLocale>& offered)
 {
     locale_ = chooseLocale(offered, language_, territories_);
     lookupDone_ = true;
-    if (locale_ && !waiting_.isEmpty())
-        speak(std::exchange(waiting_, QString()));
-    waiting_.clear();
+    const QString waiting = std::exchange(waiting_, QString());
+    if (locale_ && !waiting.isEmpty())
+        speak(waiting);
     Q_EMIT lookupEnded();
 }
 
