@@ -30,6 +30,20 @@ void describeOptions(QCommandLineParser& parser)
     parser.addOption({u"no-speech"_s, u"Leave the system's speech service alone: Speak Spanish stays off."_s});
 }
 
+// The line read against Lexorino's options. An option unknown here may still be Qt's: whether
+// that is an error is for the caller to judge.
+struct ParsedLine
+{
+    explicit ParsedLine(const QStringList& arguments)
+    {
+        describeOptions(parser);
+        understood = parser.parse(arguments);
+    }
+
+    QCommandLineParser parser;
+    bool understood = false;
+};
+
 // Qt takes "-platform name" or "--platform name" from anywhere on the line.
 bool choosesPlatform(const QStringList& arguments)
 {
@@ -67,13 +81,10 @@ DisplayEnvironment DisplayEnvironment::current()
 
 EarlyAnswer decideBeforeStart(const QStringList& arguments, const DisplayEnvironment& environment)
 {
-    QCommandLineParser parser;
-    describeOptions(parser);
-    // Its complaints wait: an option unknown here may be Qt's.
-    parser.parse(arguments);
-    if (parser.isSet(u"version"_s))
+    const ParsedLine line(arguments);
+    if (line.parser.isSet(u"version"_s))
         return EarlyAnswer::Version;
-    if (parser.isSet(u"help"_s))
+    if (line.parser.isSet(u"help"_s))
         return EarlyAnswer::Help;
     return hasDisplay(arguments, environment) ? EarlyAnswer::Start : EarlyAnswer::NoDisplay;
 }
@@ -101,11 +112,10 @@ std::optional<int> answerBeforeStart(int& argc, char* argv[])
 
 std::optional<QString> unknownOptionsError(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    describeOptions(parser);
-    if (parser.parse(arguments))
+    const ParsedLine line(arguments);
+    if (line.understood)
         return std::nullopt;
-    return parser.errorText() + u"\nTry \"%1 --help\" for the options Lexorino takes.\n"_s.arg(arguments.value(0));
+    return line.parser.errorText() + u"\nTry \"%1 --help\" for the options Lexorino takes.\n"_s.arg(arguments.value(0));
 }
 
 std::optional<int> answerOptionsLeft(const QStringList& arguments)
@@ -123,10 +133,7 @@ std::optional<int> answerOptionsLeft(const QStringList& arguments)
 
 bool speechWanted(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    describeOptions(parser);
-    parser.parse(arguments);
-    return !parser.isSet(u"no-speech"_s);
+    return !ParsedLine(arguments).parser.isSet(u"no-speech"_s);
 }
 
 QString versionText()
