@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -58,6 +59,18 @@ void runAndCheckTold(const QString& folder, const RunLimits& limits, const Messa
     for (const auto& [text, name] : messages)
         QVERIFY2(report.contains(told(text, folder, name)),
                  qPrintable(told(text, folder, name) + u" not in "_s + report));
+}
+
+// The first folder on the way to path that other users may not enter; empty when there is none,
+// as for a checkout in a mktemp folder, which only its owner may enter.
+QString folderClosedToOthers(const QString& path)
+{
+    for (QFileInfo folder(QFileInfo(path).absolutePath());; folder = QFileInfo(folder.absolutePath())) {
+        if (!folder.permissions().testFlag(QFileDevice::ExeOther))
+            return folder.absoluteFilePath();
+        if (folder.isRoot())
+            return {};
+    }
 }
 
 } // namespace
@@ -122,8 +135,11 @@ void PlayerFileFaultsTest::faultLosesNothing()
         QVERIFY(QFile::remove(QDir(folder.path()).filePath(entry.key())));
         makeFile(entry.value(), QDir(folder.path()).filePath(entry.key()));
     }
-    if (!unreadable.isEmpty())
+    if (!unreadable.isEmpty()) {
+        if (const QString closed = folderClosedToOthers(qEnvironmentVariable("LEXORINO_BINARY")); !closed.isEmpty())
+            QSKIP(qPrintable(u"the user nobody cannot reach the program through the private folder "_s + closed));
         QVERIFY(folder.giveToUnprivilegedUser());
+    }
     for (const QString& name : unreadable)
         QCOMPARE(::chmod(QFile::encodeName(QDir(folder.path()).filePath(name)).constData(), 0), 0);
 
