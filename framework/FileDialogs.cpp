@@ -26,14 +26,16 @@ std::optional<FolderItem> chosen(const QString& path)
 
 std::optional<FolderItem> OpenDialog::ShowModal() const
 {
-    if (const auto scripted = TestSeams::hooks::fileDialogAnswer(Title))
+    if (const auto scripted = TestSeams::hooks::fileDialogAnswer(Title, {}))
         return chosen(*scripted);
     return chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), Title, startFolder(InitialDirectory)));
 }
 
 std::optional<FolderItem> SaveAsDialog::ShowModal() const
 {
-    if (const auto scripted = TestSeams::hooks::fileDialogAnswer(Title))
+    if (const auto scripted = TestSeams::hooks::fileDialogAnswer(Title, Filters))
         return chosen(*scripted);
-    return chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), Title, startFolder(InitialDirectory)));
+    QString selected = Filters.value(0);
+    return chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), Title, startFolder(InitialDirectory),
+                                               Filters.join(u";;"), &selected));
 }

@@ -3,6 +3,8 @@
 
 #include "framework/Files.h"
 
+#include <QStringList>
+
 #include <optional>
 
 struct OpenDialog
@@ -18,6 +20,8 @@ struct SaveAsDialog
 {
     FolderItem InitialDirectory{QString()};
     QString Title;
+    // The file types offered, as "Text files (*.txt)"; the first is selected. None offers all.
+    QStringList Filters;
 
     // The file to write, or nothing when the player cancels.
     std::optional<FolderItem> ShowModal() const;

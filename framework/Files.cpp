@@ -105,25 +105,36 @@ QString whyNotAFile(const QString& path)
     return info.isDir() ? u"it is a folder, not a file"_s : u"it is not an ordinary file"_s;
 }
 
-// Reads the device to its end; nullopt when a read fails on the way.
-std::optional<QByteArray> readToEnd(QIODevice& device)
+// Passes a file's bytes on up to a limit, then fails as a disk with a bad sector would.
+class FailingReader final : public QIODevice
 {
-    // One byte more than the size, so that a file of the expected size ends without a reallocation.
-    QByteArray bytes(std::max<qint64>(device.size(), 0) + 1, Qt::Uninitialized);
-    qsizetype used = 0;
-    for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const qint64 got = device.read(bytes.data() + used, bytes.size() - used);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        used += qsizetype(got);
+public:
+    FailingReader(std::unique_ptr<QFile> file, qint64 limit) : file_(std::move(file)), limit_(limit)
+    {
+        open(ReadOnly | Unbuffered);
     }
-    bytes.truncate(used);
-    return bytes;
-}
+
+    qint64 size() const override { return file_->size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 allowed = std::min(maxSize, limit_ - passed_);
+        if (allowed <= 0) {
+            setErrorString(u"Input/output error"_s);
+            return -1;
+        }
+        const qint64 got = file_->read(data, allowed);
+        passed_ += std::max<qint64>(got, 0);
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    std::unique_ptr<QFile> file_;
+    qint64 limit_;
+    qint64 passed_ = 0;
+};
 
 } // namespace
 
@@ -141,17 +152,46 @@ bool FolderItem::Exists() const
 
 TextFileRead FolderItem::OpenAsTextFile(TextEncoding encoding) const
 {
+    ByteFileRead opened = OpenAsByteFile();
+    if (!opened.device)
+        return {nullptr, opened.failure};
+    std::optional<QByteArray> bytes = readRemainingBytes(*opened.device);
+    if (!bytes)
+        return {nullptr, opened.device->errorString()};
+    return {std::make_unique<TextInputStream>(std::move(*bytes), encoding), {}};
+}
+
+ByteFileRead FolderItem::OpenAsByteFile() const
+{
     if (const QString reason = whyNotAFile(path_); !reason.isEmpty())
         return {nullptr, reason};
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return {nullptr, file.errorString()};
-    const std::unique_ptr<QIODevice> failing = TestSeams::hooks::failingReader(file);
-    QIODevice& source = failing ? *failing : file;
-    std::optional<QByteArray> bytes = readToEnd(source);
-    if (!bytes)
-        return {nullptr, source.errorString()};
-    return {std::make_unique<TextInputStream>(std::move(*bytes), encoding), {}};
+    auto file = std::make_unique<QFile>(path_);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {nullptr, file->errorString()};
+    if (const std::optional<qint64> limit = TestSeams::hooks::readFailsAfter(path_))
+        return {std::make_unique<FailingReader>(std::move(file), *limit), {}};
+    return {std::move(file), {}};
+}
+
+std::optional<QByteArray> readRemainingBytes(QIODevice& device, QByteArray alreadyRead)
+{
+    // One byte more than what is left, so that a file of the expected size ends without a
+    // reallocation.
+    QByteArray bytes = std::move(alreadyRead);
+    qsizetype used = bytes.size();
+    bytes.resize(used + std::max<qint64>(device.size() - device.pos(), 0) + 1);
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const qint64 got = device.read(bytes.data() + used, bytes.size() - used);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        used += qsizetype(got);
+    }
+    bytes.truncate(used);
+    return bytes;
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const
@@ -200,6 +240,8 @@ TextInputStream::TextInputStream(QByteArray bytes, TextEncoding encoding) : utf8
     // the text would put it first in the next save, where the next read would drop it.
     while (QByteArrayView(utf8_).sliced(position_).startsWith("\xEF\xBB\xBF"))
         position_ += 3;
+    utf8_.remove(0, position_);
+    position_ = 0;
 }
 
 QString TextInputStream::ReadLine()
@@ -211,6 +253,7 @@ QStringView TextInputStream::nextLine()
 {
     const QByteArrayView text(utf8_);
     const qsizetype size = text.size();
+    lineStart_ = position_;
     qsizetype end = position_;
     while (end < size && text[end] != '\n' && text[end] != '\r')
         ++end;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QIODevice;
 class TextInputStream;
 class TextOutputStream;
 
@@ -16,6 +17,13 @@ class TextOutputStream;
 struct TextFileRead
 {
     std::unique_ptr<TextInputStream> stream;
+    QString failure;
+};
+
+// A file opened to be read a block at a time, or why it could not be opened.
+struct ByteFileRead
+{
+    std::unique_ptr<QIODevice> device;
     QString failure;
 };
 
@@ -40,6 +48,9 @@ public:
     // Reads the whole file. Only an ordinary file is read: a folder, a pipe or a device in its
     // place cannot be, and neither can a file whose reading fails part-way.
     TextFileRead OpenAsTextFile(TextEncoding encoding = TextEncoding::UTF8) const;
+    // Opens the file for its bytes, with the same refusals: for a reader that takes it a block at a
+    // time instead of holding it whole.
+    ByteFileRead OpenAsByteFile() const;
     // Starts a new content for the file; the old file stays until the stream's Close succeeds.
     std::unique_ptr<TextOutputStream> CreateTextFile() const;
 
@@ -57,6 +68,9 @@ FolderItem Resources();
 // The top folder of a volume; 0 is the start-up volume, the only one the program asks for.
 FolderItem Volume(int index);
 
+// The rest of the device's bytes after those already read; nullopt when a read fails on the way.
+std::optional<QByteArray> readRemainingBytes(QIODevice& device, QByteArray alreadyRead = {});
+
 // Removes what saves of the file that were cut short left beside it: the temporary files of
 // the new content that never replaced the old.
 void removeUnfinishedSaves(const FolderItem& file);
@@ -71,6 +85,14 @@ public:
     QString ReadLine();
     // The same, as a view valid until the next line is read.
     QStringView nextLine();
+    // Whether every line has been read.
+    bool atEnd() const { return position_ == utf8_.size(); }
+    // Gives the line last read again at the next call.
+    void unreadLine() { position_ = lineStart_; }
+    // Starts again at the first line.
+    void rewind() { position_ = 0; }
+    // The whole text, as valid UTF-8 without byte-order marks at its start.
+    QByteArrayView utf8() const { return utf8_; }
     // Whether a NUL is among the whole text's first characters (UTF-16 units), read or not.
     bool holdsNulWithin(qsizetype characters) const;
 
@@ -78,6 +100,7 @@ private:
     // The text as UTF-8, decoded a line at a time: a large file is held once, in its own bytes.
     QByteArray utf8_;
     qsizetype position_ = 0;
+    qsizetype lineStart_ = 0;
     QStringDecoder decoder_{QStringDecoder::Utf8,
                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
     QString line_;

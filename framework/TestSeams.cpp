@@ -4,7 +4,6 @@
 #include "framework/Random.h"
 #include "framework/Timer.h"
 
-#include <QFile>
 #include <QHash>
 #include <QQueue>
 
@@ -12,38 +11,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Passes a file's bytes on up to a limit, then fails as a disk with a bad sector would.
-class FailingReader final : public QIODevice
-{
-public:
-    FailingReader(QFile& file, qint64 limit) : file_(file), limit_(limit) { open(ReadOnly | Unbuffered); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 allowed = std::min(maxSize, limit_ - passed_);
-        if (allowed <= 0) {
-            setErrorString(u"Input/output error"_s);
-            return -1;
-        }
-        const qint64 got = file_.read(data, allowed);
-        passed_ += std::max<qint64>(got, 0);
-        return got;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QFile& file_;
-    qint64 limit_;
-    qint64 passed_ = 0;
-};
-
 struct State
 {
     bool enabled = false;
     QQueue<int> messageAnswers;
     QStringList shownMessages;
     QQueue<QString> fileAnswers;
+    QList<QStringList> fileFilters;
     QQueue<bool> printAnswers;
     QString pdfPath;
     QHash<QString, qint64> failingReads;
@@ -113,6 +87,11 @@ void redirectHttp(const QUrl& server)
     state().httpServer = server;
 }
 
+QList<QStringList> fileDialogFilters()
+{
+    return state().fileFilters;
+}
+
 QStringList unscriptedDialogs()
 {
     return state().unscripted;
@@ -178,11 +157,12 @@ std::optional<int> messageAnswer(const QString& text, int defaultAnswer)
     return s.messageAnswers.dequeue();
 }
 
-std::optional<QString> fileDialogAnswer(const QString& title)
+std::optional<QString> fileDialogAnswer(const QString& title, const QStringList& filters)
 {
     State& s = state();
     if (!s.enabled)
         return std::nullopt;
+    s.fileFilters.append(filters);
     if (s.fileAnswers.isEmpty()) {
         s.unscripted.append(title);
         return QString();
@@ -207,12 +187,12 @@ QString pdfPath()
     return state().pdfPath;
 }
 
-std::unique_ptr<QIODevice> failingReader(QFile& file)
+std::optional<qint64> readFailsAfter(const QString& path)
 {
     const State& s = state();
-    if (!s.enabled || !s.failingReads.contains(file.fileName()))
-        return nullptr;
-    return std::make_unique<FailingReader>(file, s.failingReads.value(file.fileName()));
+    if (!s.enabled || !s.failingReads.contains(path))
+        return std::nullopt;
+    return s.failingReads.value(path);
 }
 
 QUrl httpAddress(const QUrl& url)

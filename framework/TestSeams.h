@@ -7,11 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <memory>
 #include <optional>
 
-class QFile;
-class QIODevice;
 class Timer;
 
 namespace TestSeams {
@@ -26,6 +23,8 @@ void answerNextMessage(int result);
 QStringList shownMessages();
 // Open and save dialogs are answered with a path; an empty path cancels.
 void answerNextFileDialog(const QString& path);
+// The file types each open or save dialog offered, in the order they showed.
+QList<QStringList> fileDialogFilters();
 // Print dialogs: true prints, false cancels. Printing goes to a PDF file (see printToPdf).
 void answerNextPrintDialog(bool print);
 void printToPdf(const QString& path);
@@ -66,13 +65,14 @@ bool fireTimer(Timer& timer);
 namespace hooks {
 // The scripted answer to a message box showing text; nullopt when the seams are off.
 std::optional<int> messageAnswer(const QString& text, int defaultAnswer);
-// The scripted path for an open or save dialog with that title; nullopt when the seams are off.
-std::optional<QString> fileDialogAnswer(const QString& title);
+// The scripted path for an open or save dialog with that title and those file types; nullopt
+// when the seams are off.
+std::optional<QString> fileDialogAnswer(const QString& title, const QStringList& filters);
 // Whether to print, and the PDF file to print to; nullopt when the seams are off.
 std::optional<bool> printDialogAnswer();
 QString pdfPath();
-// A device that reads the opened file and fails part-way; nullptr when the file reads as it is.
-std::unique_ptr<QIODevice> failingReader(QFile& file);
+// After how many bytes reading the file at path fails; nullopt when it reads as it is.
+std::optional<qint64> readFailsAfter(const QString& path);
 // The address a request for url goes to.
 QUrl httpAddress(const QUrl& url);
 // True when the seams took the request, so the real service must not run.

@@ -7,7 +7,7 @@
 #include "framework/FileDialogs.h"
 #include "framework/Text.h"
 #include "wordlist/WordList.h"
-#include "wordlist/WordListFile.h"
+#include "wordlist/ImportFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +18,21 @@ const QString CountPattern = u"###,###,###"_s;
 FolderItem documentsOnStartupVolume()
 {
     return Volume(0).Child(u"Documents"_s);
+}
+
+// A tab-delimited file saved by Save File loads as it was; one that reads Spanish first is
+// swapped only when the player asks for it.
+bool playerSwapsColumns(const QString& path)
+{
+    MessageDialog question;
+    question.Message =
+        u"The file \"%1\" seems to hold the Spanish in its first column and the English in its second."_s.arg(path);
+    question.Explanation = u"Swap the columns, so that the English comes first? Keep the file as it is if its "
+                           u"first column is English."_s;
+    question.IconCode = MessageDialog::Question;
+    question.ActionButton = {u"Keep as It Is"_s, true};
+    question.AlternateActionButton = {u"Swap Columns"_s, true};
+    return question.ShowModal() == MessageDialog::Pressed::Alternate;
 }
 
 // The default word list as rows, for a list box to show.
@@ -112,26 +127,33 @@ void Maintenance::showRowCount()
     NumRows->setText(Format(WordList::instance().count(), CountPattern));
 }
 
-void Maintenance::getNewFileData()
+QString Maintenance::getNewFileData()
 {
     const OpenDialog dialog{.InitialDirectory = documentsOnStartupVolume(), .Title = u"Select a Text file"_s};
     const std::optional<FolderItem> chosen = dialog.ShowModal();
     if (!chosen)
-        return;
+        return {};
     ImportedRows imported = readImportedRows(*chosen);
     // A file that gives nothing to practise must not cost the player the list they have.
     if (!imported.refusal.isEmpty()) {
         MsgBox(u"The file \"%1\" could not be loaded: %2. Your word list is unchanged."_s.arg(chosen->path(),
                                                                                               imported.refusal),
                MsgBoxCode::StopIcon);
-        return;
+        return {};
     }
+    if (imported.form == FileForm::RowLines && imported.spanishFirst && playerSwapsColumns(chosen->path()))
+        swapColumns(imported);
+    QString report = importReport(imported, chosen->path());
     WordList::instance().replaceRows(std::move(imported.cells));
+    return report;
 }
 
 void Maintenance::saveFileData()
 {
-    const SaveAsDialog dialog{.InitialDirectory = documentsOnStartupVolume(), .Title = QString()};
+    const SaveAsDialog dialog{.InitialDirectory = documentsOnStartupVolume(),
+                              .Title = QString(),
+                              .Filters = {u"All files (*)"_s, u"Text files (*.txt)"_s,
+                                          u"KWordQuiz and Parley (*.kvtml)"_s}};
     const std::optional<FolderItem> chosen = dialog.ShowModal();
     if (!chosen)
         return;
@@ -181,9 +203,11 @@ void Maintenance::SortTable_Action()
 
 void Maintenance::LoadFile_Action()
 {
-    getNewFileData();
+    const QString report = getNewFileData();
     SortTable->Push();
     showRowCount();
+    if (!report.isEmpty())
+        MsgBox(report, MsgBoxCode::NoteIcon);
 }
 
 void Maintenance::SaveFile_Action()

@@ -44,7 +44,8 @@ protected:
     void Event_Close() override;
 
 private:
-    void getNewFileData();
+    // Replaces the list with a file's rows; what to tell the player once the list is sorted.
+    QString getNewFileData();
     void saveFileData();
     void showRowCount();
 

@@ -1,6 +1,7 @@
 // The word list: the pairs the quiz asks, read from their file at start-up and written at the quit.
 #include "wordlist/WordList.h"
 
+#include "wordlist/Kvtml.h"
 #include "wordlist/WordListFile.h"
 
 using namespace Qt::StringLiterals;
@@ -60,7 +61,11 @@ void WordList::save()
 std::optional<QString> WordList::exportTo(const FolderItem& file) const
 {
     const auto stream = file.CreateTextFile();
-    writeRowLines(*stream, count(), [this](int row, int column) -> const QString& { return rows_.cell(row, column); });
+    const auto cell = [this](int row, int column) -> const QString& { return rows_.cell(row, column); };
+    if (file.path().endsWith(u".kvtml"_s, Qt::CaseInsensitive))
+        writeKvtml(*stream, count(), cell);
+    else
+        writeRowLines(*stream, count(), cell);
     return stream->Close();
 }
 

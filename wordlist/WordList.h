@@ -28,7 +28,8 @@ public:
     void load();
     // Writes the list to its file; tells the player when that fails.
     void save();
-    // Writes the list as row lines to a file the player chose; why it failed when it did.
+    // Writes the list to a file the player chose: KVTML when its name ends in ".kvtml", else row
+    // lines. Why it failed when it did.
     std::optional<QString> exportTo(const FolderItem& file) const;
 
     // Orders the rows by one column, ascending; a stable sort.

@@ -11,16 +11,5 @@
 // row after row, two to a row.
 std::vector<QString> readRowLines(TextInputStream& stream);
 
-// The rows of a file the player chose to load, or why it gives none worth taking.
-struct ImportedRows
-{
-    std::vector<QString> cells;
-    QString refusal;
-};
-
-// Reads the file in UTF-16, UTF-8 or Windows-1252, told apart by its bytes. A file that cannot be
-// read, is not text, or gives no rows is refused.
-ImportedRows readImportedRows(const FolderItem& file);
-
 // Writes rows count row lines, each English, TAB, Spanish; cell(row, column) gives the texts.
 void writeRowLines(TextOutputStream& stream, int rows, const std::function<const QString&(int, int)>& cell);

@@ -282,19 +282,19 @@ void MaintenanceTest::loadFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("shift");
     QTest::addColumn<Rows>("rows");
-    const Rows sortedByEnglish{{u"año"_s, u"year"_s}, {u"niño"_s, u"child"_s}, {u"ñu"_s, u"gnu"_s}};
+    const Rows sortedByEnglish{{u"child"_s, u"niño"_s}, {u"gnu"_s, u"ñu"_s}, {u"year"_s, u"año"_s}};
     QTest::newRow("UTF-8, sorted by English")
-        << QByteArray("ñu\tgnu\naño\tyear\nniño\tchild\n") << false << sortedByEnglish;
+        << QByteArray("gnu\tñu\nyear\taño\nchild\tniño\n") << false << sortedByEnglish;
     QTest::newRow("Shift sorts by Spanish")
-        << QByteArray("ñu\tgnu\naño\tyear\nniño\tchild\n") << true
-        << Rows{{u"niño"_s, u"child"_s}, {u"ñu"_s, u"gnu"_s}, {u"año"_s, u"year"_s}};
+        << QByteArray("gnu\tñu\nyear\taño\nchild\tniño\n") << true
+        << Rows{{u"year"_s, u"año"_s}, {u"child"_s, u"niño"_s}, {u"gnu"_s, u"ñu"_s}};
     QTest::newRow("CR LF and byte-order mark")
-        << QByteArray("\xEF\xBB\xBFñu\tgnu\r\naño\tyear\r\nniño\tchild\r\n") << false << sortedByEnglish;
-    QTest::newRow("CR line ends") << QByteArray("ñu\tgnu\raño\tyear\rniño\tchild\r") << false << sortedByEnglish;
-    QTest::newRow("Windows-1252") << QByteArray("\xF1u\tgnu\na\xF1o\tyear\nni\xF1o\tchild\n") << false
+        << QByteArray("\xEF\xBB\xBFgnu\tñu\r\nyear\taño\r\nchild\tniño\r\n") << false << sortedByEnglish;
+    QTest::newRow("CR line ends") << QByteArray("gnu\tñu\ryear\taño\rchild\tniño\r") << false << sortedByEnglish;
+    QTest::newRow("Windows-1252") << QByteArray("gnu\t\xF1u\nyear\ta\xF1o\nchild\tni\xF1o\n") << false
                                   << sortedByEnglish;
     QTest::newRow("UTF-16 with its mark")
-        << QByteArray("\xFF\xFEn\0i\0\xF1\0o\0\t\0c\0h\0i\0l\0d\0\n\0", 24) << false << Rows{{u"niño"_s, u"child"_s}};
+        << QByteArray("\xFF\xFE" "c\0h\0i\0l\0d\0\t\0n\0i\0\xF1\0o\0\n\0", 24) << false << Rows{{u"child"_s, u"niño"_s}};
     QTest::newRow("second line empty") << QByteArray("cat\tgato\n\ndog\tperro\n") << false
                                        << Rows{{u"cat"_s, u"gato"_s}};
 }

@@ -1,0 +1,495 @@
+// Files other programs write, read as Load File reads them: each form, the column swap, quoting,
+// the refusals, and the plain tab-delimited file that only looks like another form.
+#include "tests/wordlist/PeerFilesTest.h"
+
+#include "framework/Files.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/Rows.h"
+#include "wordlist/HtmlText.h"
+#include "wordlist/ImportFile.h"
+#include "wordlist/Kvtml.h"
+#include "wordlist/LanguageJudge.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(FileForm)
+
+namespace {
+
+// The files as Anki, KWordQuiz, Parley and Quizlet write them.
+QByteArray peerFile(const QString& name)
+{
+    return readFile(QDir(QStringLiteral(LEXORINO_PEER_FILES)).filePath(name));
+}
+
+ImportedRows importBytes(const QByteArray& bytes, const QString& fileName)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return readImportedRows(buffer, fileName);
+}
+
+Rows rowsOfCells(const std::vector<QString>& cells)
+{
+    Rows rows;
+    for (std::size_t i = 0; i + 1 < cells.size(); i += 2)
+        rows.append({cells[i], cells[i + 1]});
+    return rows;
+}
+
+std::vector<QString> cellsOf(const Rows& rows)
+{
+    std::vector<QString> cells;
+    for (const QStringList& row : rows)
+        cells.insert(cells.end(), row.begin(), row.end());
+    return cells;
+}
+
+// A KVTML file whose entries are those rows, with identifiers of these names and locales.
+QByteArray kvtml(const QStringList& names, const QStringList& locales, const Rows& rows)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n <identifiers>\n";
+    for (qsizetype i = 0; i < names.size(); ++i)
+        text += u"  <identifier id=\"%1\"><name>%2</name><locale>%3</locale></identifier>\n"_s.arg(i).arg(names[i], locales[i])
+                    .toUtf8();
+    text += " </identifiers>\n <entries>\n";
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        text += u"  <entry id=\"%1\">"_s.arg(row).toUtf8();
+        for (qsizetype column = 0; column < rows[row].size(); ++column)
+            text += u"<translation id=\"%1\"><text>%2</text></translation>"_s.arg(column).arg(rows[row][column]).toUtf8();
+        text += "</entry>\n";
+    }
+    return text + " </entries>\n</kvtml>\n";
+}
+
+QString writtenKvtml(const Rows& rows, const QString& path)
+{
+    const auto stream = FolderItem(path).CreateTextFile();
+    writeKvtml(*stream, int(rows.size()), [&rows](int row, int column) -> const QString& { return rows[row][column]; });
+    return stream->Close().value_or(QString());
+}
+
+} // namespace
+
+void PeerFilesTest::formsAreReadByTheirRules_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<FileForm>("form");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("spanishFirst");
+
+    QTest::newRow("Anki, default options") << u"Spanish.txt"_s << peerFile(u"anki_default.txt"_s) << FileForm::AnkiNotes
+                                           << Rows{{u"to be (permanent)"_s, u"ser"_s},
+                                                   {u"to be (temporary)"_s, u"estar"_s},
+                                                   {u"beach"_s, u"la playa"_s},
+                                                   {u"the \"good\" one"_s, u"el bueno"_s},
+                                                   {u"hello hi"_s, u"hola buenas"_s},
+                                                   {u"a #1 hit"_s, u"un éxito"_s}}
+                                           << false;
+    QTest::newRow("Anki, every column") << u"Spanish.txt"_s << peerFile(u"anki_all_columns.txt"_s)
+                                        << FileForm::AnkiNotes
+                                        << Rows{{u"dog"_s, u"el perro"_s},
+                                                {u"cat"_s, u"el gato"_s},
+                                                {u"water, still"_s, u"agua sin gas"_s}}
+                                        << false;
+    QTest::newRow("Anki, a shared deck with the Spanish first")
+        << u"Spanish Top Words.txt"_s << peerFile(u"anki_spanish_first.txt"_s) << FileForm::AnkiNotes
+        << Rows{{u"the dog"_s, u"el perro"_s},  {u"the cat"_s, u"el gato"_s},   {u"the house"_s, u"la casa"_s},
+                {u"the book"_s, u"el libro"_s}, {u"the table"_s, u"la mesa"_s}, {u"small"_s, u"pequeño"_s},
+                {u"big"_s, u"grande"_s},        {u"to eat"_s, u"comer"_s}}
+        << true;
+    QTest::newRow("Anki, separator by name, no HTML")
+        << u"a.txt"_s << QByteArray("#separator:Semicolon\n#html:false\n<b>house</b>;casa;extra\n") << FileForm::AnkiNotes
+        << Rows{{u"<b>house</b>"_s, u"casa"_s}} << false;
+    QTest::newRow("Anki, separator as the character")
+        << u"a.txt"_s << QByteArray("#separator:|\nhouse|casa\n") << FileForm::AnkiNotes << Rows{{u"house"_s, u"casa"_s}}
+        << false;
+    QTest::newRow("Anki, separator guessed")
+        << u"a.txt"_s << QByteArray("#deck:Spanish\nhouse;casa\n") << FileForm::AnkiNotes
+        << Rows{{u"house"_s, u"casa"_s}} << false;
+    QTest::newRow("Anki, quoted fields")
+        << u"a.txt"_s
+        << QByteArray("#separator:comma\n#html:false\n\"hello, friend\",\"hola, amigo\"\n\"say \"\"hi\"\"\",decir hola\n")
+        << FileForm::AnkiNotes << Rows{{u"hello, friend"_s, u"hola, amigo"_s}, {u"say \"hi\""_s, u"decir hola"_s}} << false;
+
+    QTest::newRow("KWordQuiz KVTML") << u"words.kvtml"_s << peerFile(u"kwordquiz.kvtml"_s) << FileForm::Kvtml
+                                     << Rows{{u"dog"_s, u"perro"_s},
+                                             {u"fish & chips"_s, u"pescado con patatas"_s},
+                                             {u"book"_s, u""_s}}
+                                     << false;
+    QTest::newRow("Parley KVTML, three languages and lessons")
+        << u"viaje.kvtml"_s << peerFile(u"parley.kvtml"_s) << FileForm::Kvtml
+        << Rows{{u"to eat"_s, u"comer"_s}, {u"big"_s, u"grande"_s}, {u""_s, u"el ordenador"_s}} << false;
+    QTest::newRow("KVTML, Spanish named first")
+        << u"x.kvtml"_s << kvtml({u"Spanish"_s, u"Inglés"_s}, {u""_s, u""_s}, {{u"xyz"_s, u"abc"_s}}) << FileForm::Kvtml
+        << Rows{{u"abc"_s, u"xyz"_s}} << false;
+    QTest::newRow("KVTML, the locale decides over the name")
+        << u"x.kvtml"_s << kvtml({u"English"_s, u"Spanish"_s}, {u"es"_s, u"en_US"_s}, {{u"uno"_s, u"one"_s}})
+        << FileForm::Kvtml << Rows{{u"one"_s, u"uno"_s}} << false;
+    QTest::newRow("KVTML, no English column: the first that is not Spanish")
+        << u"x.kvtml"_s
+        << kvtml({u"español"_s, u"Deutsch"_s, u"Front"_s}, {u""_s, u"de"_s, u""_s}, {{u"perro"_s, u"Hund"_s, u"dog"_s}})
+        << FileForm::Kvtml << Rows{{u"Hund"_s, u"perro"_s}} << false;
+    QTest::newRow("KVTML, columns not named, Spanish first")
+        << u"x.kvtml"_s
+        << kvtml({u"Front"_s, u"Back"_s}, {u""_s, u""_s},
+                 {{u"el perro"_s, u"the dog"_s}, {u"la casa"_s, u"the house"_s}, {u"grande"_s, u"big"_s}})
+        << FileForm::Kvtml << Rows{{u"the dog"_s, u"el perro"_s}, {u"the house"_s, u"la casa"_s}, {u"big"_s, u"grande"_s}}
+        << true;
+
+    QTest::newRow("KWordQuiz CSV") << u"words.csv"_s << peerFile(u"kwordquiz.csv"_s) << FileForm::KWordQuizCsv
+                                   << Rows{{u"house"_s, u"casa"_s}, {u"water"_s, u"agua"_s}, {u"big"_s, u""_s}} << false;
+    QTest::newRow("KWordQuiz CSV, labels in German")
+        << u"Wörter.CSV"_s << QByteArray("Titel:\tWörter\nAutor:\tJo\nhouse\tcasa\n") << FileForm::KWordQuizCsv
+        << Rows{{u"house"_s, u"casa"_s}} << false;
+
+    QTest::newRow("Quizlet, tab export") << u"quizlet.txt"_s << peerFile(u"quizlet_tab.txt"_s) << FileForm::RowLines
+                                         << Rows{{u"to look for, to search"_s, u"buscar"_s},
+                                                 {u"house"_s, u"casa"_s},
+                                                 {u"big"_s, u"grande"_s},
+                                                 {u"the beach"_s, u"la playa"_s}}
+                                         << false;
+    QTest::newRow("Quizlet, comma export") << u"quizlet.txt"_s << peerFile(u"quizlet_comma.txt"_s)
+                                           << FileForm::CommaSeparated
+                                           << Rows{{u"to look for, to search"_s, u"buscar"_s},
+                                                   {u"house"_s, u"casa"_s},
+                                                   {u"hello, how are you?"_s, u"hola, ¿qué tal?"_s},
+                                                   {u"big"_s, u"grande"_s},
+                                                   {u"book"_s, u""_s}}
+                                           << false;
+    QTest::newRow("comma-separated with a language header")
+        << u"words.csv"_s << QByteArray("English,Spanish\r\nhouse,casa\r\n") << FileForm::CommaSeparated
+        << Rows{{u"house"_s, u"casa"_s}} << false;
+    QTest::newRow("a spreadsheet's quoted CSV")
+        << u"sheet.csv"_s << QByteArray("\"hello, friend\",\"hola, amigo\"\n\"say \"\"hi\"\"\",decir hola,extra\n")
+        << FileForm::CommaSeparated << Rows{{u"hello, friend"_s, u"hola, amigo"_s}, {u"say \"hi\""_s, u"decir hola"_s}}
+        << false;
+    QTest::newRow("semicolon-separated") << u"sheet.csv"_s << QByteArray("house;casa\ndog;perro\n")
+                                         << FileForm::SemicolonSeparated
+                                         << Rows{{u"house"_s, u"casa"_s}, {u"dog"_s, u"perro"_s}} << false;
+
+    // Every cell as it stands: the game's own files may hold anything but a TAB and a line end.
+    QTest::newRow("tab-delimited text that only looks odd")
+        << u"odd.csv"_s
+        << QByteArray("#hashtag\tetiqueta\n\"quoted\"\t\"citado\"\n<b>bold</b>\tuno, dos\na &amp; b\t[sound:x.mp3]\n")
+        << FileForm::RowLines
+        << Rows{{u"#hashtag"_s, u"etiqueta"_s},
+                {u"\"quoted\""_s, u"\"citado\""_s},
+                {u"<b>bold</b>"_s, u"uno, dos"_s},
+                {u"a &amp; b"_s, u"[sound:x.mp3]"_s}}
+        << false;
+    QTest::newRow("tab-delimited text with the Spanish first is not swapped")
+        << u"words.txt"_s << QByteArray("el perro\tthe dog\nla casa\tthe house\n") << FileForm::RowLines
+        << Rows{{u"el perro"_s, u"the dog"_s}, {u"la casa"_s, u"the house"_s}} << true;
+    QTest::newRow("lines without a separator") << u"words.txt"_s << QByteArray("house\ndog\n") << FileForm::RowLines
+                                               << Rows{{u"house"_s, u""_s}, {u"dog"_s, u""_s}} << false;
+}
+
+void PeerFilesTest::formsAreReadByTheirRules()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(FileForm, form);
+    QFETCH(Rows, rows);
+    QFETCH(bool, spanishFirst);
+    const ImportedRows imported = importBytes(content, fileName);
+    QCOMPARE(imported.refusal, QString());
+    QCOMPARE(imported.form, form);
+    QCOMPARE(rowsOfCells(imported.cells), rows);
+    QCOMPARE(imported.spanishFirst, spanishFirst);
+    // Only another program's rows are swapped without asking.
+    QCOMPARE(imported.swapped, spanishFirst && form != FileForm::RowLines);
+}
+
+void PeerFilesTest::fieldsWithBreaksAreOneCell_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Rows>("rows");
+    const Rows apart{{u"one two"_s, u"uno"_s}, {u"a b"_s, u"c"_s}, {u"blank line"_s, u"d"_s}};
+    QTest::newRow("Anki") << u"a.txt"_s
+                          << QByteArray("#separator:tab\n#html:true\n\"one\ntwo\"\tuno\n\"a\tb\"\tc\n\"blank\r\n\r\nline\"\td\n")
+                          << apart;
+    QTest::newRow("KVTML") << u"a.kvtml"_s
+                           << kvtml({u"English"_s, u"Spanish"_s}, {u"en"_s, u"es"_s},
+                                    {{u"one\ntwo"_s, u"uno"_s}, {u"a\tb"_s, u"c"_s}, {u"blank\n\nline"_s, u"d"_s}})
+                           << Rows{{u"one two"_s, u"uno"_s}, {u"a b"_s, u"c"_s}, {u"blank  line"_s, u"d"_s}};
+    QTest::newRow("KWordQuiz CSV") << u"a.csv"_s
+                                   << QByteArray("Title:\tx\nAuthor:\ty\n\"one\ntwo\"\tuno\n\"a\tb\"\tc\n\"blank\n\nline\"\td\n")
+                                   << Rows{{u"one two"_s, u"uno"_s}, {u"a b"_s, u"c"_s}, {u"blank  line"_s, u"d"_s}};
+    // A TAB anywhere makes a file tab-delimited, so comma-separated fields hold line breaks only.
+    QTest::newRow("comma-separated") << u"a.csv"_s << QByteArray("\"one\r\ntwo\",uno\n\"blank\n\nline\",d\n")
+                                     << Rows{{u"one two"_s, u"uno"_s}, {u"blank  line"_s, u"d"_s}};
+    QTest::newRow("semicolon-separated") << u"a.csv"_s << QByteArray("\"one\ntwo\";uno\n\"blank\n\nline\";d\n")
+                                         << Rows{{u"one two"_s, u"uno"_s}, {u"blank  line"_s, u"d"_s}};
+}
+
+void PeerFilesTest::fieldsWithBreaksAreOneCell()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(Rows, rows);
+    const ImportedRows imported = importBytes(content, fileName);
+    QCOMPARE(imported.refusal, QString());
+    QVERIFY(imported.form != FileForm::RowLines);
+    QCOMPARE(rowsOfCells(imported.cells), rows);
+}
+
+void PeerFilesTest::columnsAreJudgedByTheirWords_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("spanishFirst");
+    QTest::newRow("English first") << Rows{{u"dog"_s, u"perro"_s}, {u"house"_s, u"casa"_s}} << false;
+    QTest::newRow("Spanish first") << Rows{{u"perro"_s, u"dog"_s}, {u"casa"_s, u"house"_s}} << true;
+    QTest::newRow("letters only Spanish uses") << Rows{{u"ñandú"_s, u"rhea"_s}, {u"murciélago"_s, u"fruit bat"_s}} << true;
+    QTest::newRow("Spanish articles") << Rows{{u"la xilofón"_s, u"qwerty"_s}, {u"un zzz"_s, u"yyy"_s}} << true;
+    QTest::newRow("words both languages share") << Rows{{u"hotel"_s, u"hotel"_s}, {u"animal"_s, u"animal"_s}} << false;
+    QTest::newRow("nothing to judge") << Rows{{u"qwerty"_s, u"asdf"_s}} << false;
+    QTest::newRow("three quarters reversed") << Rows{{u"perro"_s, u"dog"_s},
+                                                     {u"casa"_s, u"house"_s},
+                                                     {u"libro"_s, u"book"_s},
+                                                     {u"cat"_s, u"gato"_s},
+                                                     {u"qwerty"_s, u"asdf"_s}}
+                                             << true;
+    QTest::newRow("fewer than three quarters reversed")
+        << Rows{{u"perro"_s, u"dog"_s}, {u"casa"_s, u"house"_s}, {u"book"_s, u"libro"_s}, {u"cat"_s, u"gato"_s}} << false;
+}
+
+void PeerFilesTest::columnsAreJudgedByTheirWords()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, spanishFirst);
+    QCOMPARE(readsSpanishFirst(cellsOf(rows)), spanishFirst);
+}
+
+void PeerFilesTest::brokenOrEmptyFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QString noPair = u"it holds no pair of words"_s;
+    const QString package = u"it is an Anki package, which holds Anki's own database: in Anki (2.1.55 or later), "
+                            u"choose File > Export, then \"Notes in Plain Text\", and load the file that makes"_s;
+    QTest::newRow("Anki, a quote never closed")
+        << u"a.txt"_s << QByteArray("#separator:tab\n#html:true\nhouse\tcasa\n\"never\tclosed\nhouse\tcasa\n")
+        << u"a field in double quotes that starts on line 4 is never closed"_s;
+    QTest::newRow("CSV, a quote never closed") << u"a.csv"_s << QByteArray("house,casa\n\"open,uno\ndos,tres\n")
+                                               << u"a field in double quotes that starts on line 2 is never closed"_s;
+    QTest::newRow("KVTML, tags that do not match")
+        << u"a.kvtml"_s << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n<entry>\n</entries>\n")
+        << u"its XML is broken on line 5: Opening and ending tag mismatch."_s;
+    QTest::newRow("KVTML, cut short") << u"a.kvtml"_s << QByteArray("<kvtml version=\"2.0\"><entries><entry>")
+                                      << u"its XML is broken on line 1: Premature end of document."_s;
+    QTest::newRow("KVTML of version 1")
+        << u"a.kvtml"_s << QByteArray("<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\"><e><o>dog</o><t>perro</t></e></kvtml>")
+        << u"it is a KVTML file of an older version, which the game does not read; KWordQuiz and Parley save it as "
+           u"version 2"_s;
+    QTest::newRow("XML named as KVTML") << u"a.kvtml"_s << QByteArray("<html><body>dog</body></html>")
+                                        << u"it is XML, but not a KVTML word list"_s;
+    QTest::newRow("KVTML without entries") << u"a.kvtml"_s << kvtml({u"English"_s}, {u"en"_s}, {}) << noPair;
+    QTest::newRow("Anki, header lines only") << u"a.txt"_s << QByteArray("#separator:tab\n#html:true\n") << noPair;
+    QTest::newRow("CSV, only the languages' names") << u"a.csv"_s << QByteArray("English,Spanish\n") << noPair;
+    QTest::newRow("KWordQuiz CSV, no rows") << u"a.csv"_s << QByteArray("Title:\tx\nAuthor:\ty\n\t\n") << noPair;
+    QTest::newRow("Anki package") << u"deck.apkg"_s << QByteArray("PK\x03\x04\x14\0\0\0\0\0collection.anki21", 33)
+                                  << package;
+    QTest::newRow("Anki package, renamed") << u"deck.zip"_s
+                                           << QByteArray("PK\x03\x04\x14\0\0\0\0\0collection.anki2", 32) << package;
+    QTest::newRow("another zip archive") << u"photos.zip"_s << QByteArray("PK\x03\x04\x14\0\0\0\0\0holiday.jpg", 27)
+                                         << u"it is not a text file, as it holds NUL characters"_s;
+}
+
+void PeerFilesTest::brokenOrEmptyFilesAreRefused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QCOMPARE(importBytes(content, fileName).refusal, reason);
+}
+
+void PeerFilesTest::hostileXmlStaysHarmless_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<Rows>("rows");
+    const QString entities = u"it declares XML entities of its own, which the game does not read"_s;
+    const QByteArray entry = "<entries><entry><translation id=\"0\"><text>dog</text></translation>"
+                             "<translation id=\"1\"><text>perro</text></translation></entry></entries></kvtml>";
+    const QByteArray identifiers = "<identifiers><identifier id=\"0\"><locale>en</locale></identifier>"
+                                   "<identifier id=\"1\"><locale>es</locale></identifier></identifiers>";
+    QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n<!ENTITY lol \"lol\">\n";
+    for (int i = 1; i < 10; ++i)
+        laughs += u"<!ENTITY lol%1 \"%2\">\n"_s.arg(i).arg(u"&lol%1;"_s.arg(i == 1 ? QString() : QString::number(i - 1)).repeated(10)).toUtf8();
+    laughs += "]>\n<kvtml version=\"2.0\">" + identifiers +
+              "<entries><entry><translation id=\"0\"><text>&lol9;</text></translation></entry></entries></kvtml>";
+    QTest::newRow("entities that multiply") << laughs << entities << Rows{};
+    QTest::newRow("an outside entity")
+        << QByteArray("<!DOCTYPE kvtml [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n<kvtml version=\"2.0\">" +
+                      identifiers + "<entries><entry><translation id=\"0\"><text>&secret;</text></translation>"
+                                    "</entry></entries></kvtml>")
+        << entities << Rows{};
+    QTest::newRow("an entity never declared")
+        << QByteArray("<kvtml version=\"2.0\">" + identifiers +
+                      "<entries><entry><translation id=\"0\"><text>&secret;</text></translation></entry></entries></kvtml>")
+        << u"its XML is broken on line 1: Entity 'secret' not declared."_s << Rows{};
+    QByteArray nested = "<kvtml version=\"2.0\">" + identifiers + "<entries><entry><translation id=\"0\"><text>dog</text>";
+    nested += QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000);
+    nested += "</translation><translation id=\"1\"><text>perro</text></translation></entry></entries></kvtml>";
+    QTest::newRow("elements nested deep") << nested << QString() << Rows{{u"dog"_s, u"perro"_s}};
+    const QString longText = u"palabra "_s.repeated(1'000'000);
+    QTest::newRow("a field of megabytes")
+        << QByteArray("<kvtml version=\"2.0\">" + identifiers + "<entries><entry><translation id=\"0\"><text>dog</text>"
+                      "</translation><translation id=\"1\"><text>" + longText.toUtf8() +
+                      "</text></translation></entry></entries></kvtml>")
+        << QString() << Rows{{u"dog"_s, longText}};
+    // The reader never fetches a DTD; had it tried, the address would have taken it nowhere.
+    QTest::newRow("an outside DTD") << QByteArray("<!DOCTYPE kvtml SYSTEM \"http://127.0.0.1:9/kvtml2.dtd\">\n"
+                                                  "<kvtml version=\"2.0\">" + identifiers + entry)
+                                    << QString() << Rows{{u"dog"_s, u"perro"_s}};
+}
+
+void PeerFilesTest::hostileXmlStaysHarmless()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QFETCH(Rows, rows);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QByteArray address = "127.0.0.1:" + QByteArray::number(server.serverPort());
+    const ImportedRows imported = importBytes(content.replace("127.0.0.1:9", address), u"x.kvtml"_s);
+    QCOMPARE(imported.refusal, reason);
+    QCOMPARE(rowsOfCells(imported.cells), rows);
+    QVERIFY(!server.waitForNewConnection(0));
+}
+
+void PeerFilesTest::reportSaysWhatWasLeftOutAndChanged_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("Anki, default options")
+        << u"a.txt"_s << peerFile(u"anki_default.txt"_s)
+        << u"The file \"a.txt\" was read as an Anki export (Notes in Plain Text): 6 pairs loaded.\n\nLeft out:\n"
+           u"• 3 header lines\n• the column tags\n\nChanged:\n• formatting and sound references taken out of 5 words"_s;
+    QTest::newRow("Anki, every column")
+        << u"a.txt"_s << peerFile(u"anki_all_columns.txt"_s)
+        << u"The file \"a.txt\" was read as an Anki export (Notes in Plain Text): 3 pairs loaded.\n\nLeft out:\n"
+           u"• 6 header lines\n• the columns GUID, note type, deck and tags"_s;
+    QTest::newRow("Anki, Spanish first")
+        << u"a.txt"_s << peerFile(u"anki_spanish_first.txt"_s)
+        << u"The file \"a.txt\" was read as an Anki export (Notes in Plain Text): 8 pairs loaded.\n\nLeft out:\n"
+           u"• 5 header lines\n• the columns note type, deck and tags\n\nChanged:\n"
+           u"• formatting and sound references taken out of 2 words\n"
+           u"• the columns swapped, as the file has the Spanish first"_s;
+    QTest::newRow("Parley") << u"v.kvtml"_s << peerFile(u"parley.kvtml"_s)
+                            << u"The file \"v.kvtml\" was read as a KWordQuiz or Parley file (KVTML): 3 pairs loaded.\n\n"
+                               u"Left out:\n• the column español (México)\n• 1 row without either word"_s;
+    QTest::newRow("KWordQuiz CSV") << u"w.csv"_s << peerFile(u"kwordquiz.csv"_s)
+                                   << u"The file \"w.csv\" was read as a KWordQuiz CSV file: 3 pairs loaded.\n\n"
+                                      u"Left out:\n• 2 header lines\n• 1 row without either word"_s;
+    QTest::newRow("Quizlet, comma export")
+        << u"q.txt"_s << peerFile(u"quizlet_comma.txt"_s)
+        << u"The file \"q.txt\" was read as comma-separated text, as Quizlet and spreadsheets export it: 5 pairs loaded."_s;
+    QTest::newRow("a spreadsheet's semicolons, one more column")
+        << u"s.csv"_s << QByteArray("house;casa;1\n")
+        << u"The file \"s.csv\" was read as semicolon-separated text, as spreadsheets export it: 1 pair loaded.\n\n"
+           u"Left out:\n• 1 more column"_s;
+    QTest::newRow("tab-delimited text, as it is") << u"t.txt"_s << peerFile(u"quizlet_tab.txt"_s) << QString();
+}
+
+void PeerFilesTest::reportSaysWhatWasLeftOutAndChanged()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, report);
+    QCOMPARE(importReport(importBytes(content, fileName), fileName), report);
+}
+
+void PeerFilesTest::ankiHtmlBecomesPlainText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("plain already") << u"la casa"_s << u"la casa"_s;
+    QTest::newRow("tags dropped") << u"<b>ser</b> <i>o</i> <span style=\"color: red\">estar</span>"_s << u"ser o estar"_s;
+    QTest::newRow("breaks and block ends") << u"uno<br>dos<br/>tres<div>cuatro</div><p>cinco</p><li>seis</li>x"_s
+                                           << u"uno dos tres cuatro cinco seis x"_s;
+    QTest::newRow("line breaks") << u"uno\ndos\r\ntres"_s << u"uno dos tres"_s;
+    QTest::newRow("sound references") << u"playa [sound:playa.mp3][sound:x.ogg]"_s << u"playa"_s;
+    QTest::newRow("pictures") << u"<img src=\"perro.jpg\">perro"_s << u"perro"_s;
+    QTest::newRow("blanks collapsed and trimmed") << u"  la&nbsp;&nbsp; playa  "_s << u"la playa"_s;
+    QTest::newRow("named entities") << u"&ntilde;o&ntilde;o &iquest;qu&eacute;? &amp; &lt;b&gt; &quot;&apos;"_s
+                                    << u"ñoño ¿qué? & <b> \"'"_s;
+    QTest::newRow("numeric references") << u"&#241;&#xF1;&#XF1;&#128512;"_s << u"ñññ😀"_s;
+    QTest::newRow("references to no character") << u"a&#0;b&#xD800;c&#99999999999;"_s << u"a\uFFFDb\uFFFDc\uFFFD"_s;
+    QTest::newRow("not references") << u"AT&T &bogus; &#; &#x; &#12a; a < b > c [sound:"_s
+                                    << u"AT&T &bogus; &#; &#x; &#12a; a < b > c [sound:"_s;
+}
+
+void PeerFilesTest::ankiHtmlBecomesPlainText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, plain);
+    QCOMPARE(plainTextOfHtml(html), plain);
+}
+
+void PeerFilesTest::kvtmlWrittenReadsBackTheSameRows()
+{
+    const Rows rows{{u"dog"_s, u"perro"_s},
+                    {u"book"_s, u""_s},
+                    {u""_s, u"el ordenador"_s},
+                    {u""_s, u""_s},
+                    {u" spaces kept "_s, u"  dos  "_s},
+                    {u"<b>&amp; \"quotes\" 'apostrophes'"_s, u"¿qué? ¡sí! ñ ü ’ 😀"_s}};
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"words.kvtml"_s);
+    QCOMPARE(writtenKvtml(rows, path), QString());
+    const ImportedRows read = readImportedRows(FolderItem(path));
+    QCOMPARE(read.refusal, QString());
+    QCOMPARE(read.form, FileForm::Kvtml);
+    QCOMPARE(rowsOfCells(read.cells), rows);
+}
+
+void PeerFilesTest::kvtmlWrittenHoldsOnlyWhatXmlCan()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"words.kvtml"_s);
+    const QString lone = QString(QChar(0xD800));
+    QCOMPARE(writtenKvtml({{u"a\u0001b"_s, u"c"_s + lone + u"d\uFFFF"_s}}, path), QString());
+    QCOMPARE(readFile(path), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<kvtml version=\"2.0\">\n"
+                                        " <information>\n"
+                                        "  <generator>Lexorino</generator>\n"
+                                        "  <title>Lexorino word list</title>\n"
+                                        " </information>\n"
+                                        " <identifiers>\n"
+                                        "  <identifier id=\"0\">\n"
+                                        "   <name>English</name>\n"
+                                        "   <locale>en</locale>\n"
+                                        "  </identifier>\n"
+                                        "  <identifier id=\"1\">\n"
+                                        "   <name>Spanish</name>\n"
+                                        "   <locale>es</locale>\n"
+                                        "  </identifier>\n"
+                                        " </identifiers>\n"
+                                        " <entries>\n"
+                                        "  <entry id=\"0\">\n"
+                                        "   <translation id=\"0\">\n"
+                                        "    <text>a\xEF\xBF\xBD"
+                                        "b</text>\n"
+                                        "   </translation>\n"
+                                        "   <translation id=\"1\">\n"
+                                        "    <text>c\xEF\xBF\xBD"
+                                        "d\xEF\xBF\xBD</text>\n"
+                                        "   </translation>\n"
+                                        "  </entry>\n"
+                                        " </entries>\n"
+                                        "</kvtml>\n"));
+    QCOMPARE(rowsOfCells(readImportedRows(FolderItem(path)).cells), (Rows{{u"a\uFFFDb"_s, u"c\uFFFDd\uFFFD"_s}}));
+}

@@ -1,0 +1,140 @@
+// Anki's "Notes in Plain Text" export: header lines "#key:value", then one note a record.
+#include "wordlist/AnkiNotes.h"
+
+#include "framework/Files.h"
+#include "wordlist/DelimitedText.h"
+#include "wordlist/HtmlText.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The columns that hold no word of the pair, by their header key and as the player reads them.
+struct SpecialColumn
+{
+    QStringView key;
+    QString shown;
+};
+const std::array<SpecialColumn, 4> SpecialColumns = {{{u"guid column", u"GUID"_s},
+                                                      {u"notetype column", u"note type"_s},
+                                                      {u"deck column", u"deck"_s},
+                                                      {u"tags column", u"tags"_s}}};
+
+// Keys Anki writes, and keys it reads that hand-made files use.
+constexpr std::array<QStringView, 10> HeaderKeys = {u"separator",       u"html",        u"guid column",
+                                                    u"notetype column", u"deck column", u"tags column",
+                                                    u"columns",         u"notetype",    u"deck",
+                                                    u"tags"};
+
+struct Header
+{
+    std::optional<QChar> separator;
+    bool html = true;
+    // The columns left out, counted from 0, with what the player is told they held.
+    std::map<int, QString> leftOut;
+};
+
+std::optional<std::pair<QString, QString>> keyAndValue(QStringView line)
+{
+    if (!line.startsWith(u'#'))
+        return std::nullopt;
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0)
+        return std::nullopt;
+    return std::pair{line.sliced(1, colon - 1).trimmed().toString().toLower(), line.sliced(colon + 1).trimmed().toString()};
+}
+
+std::optional<QChar> separatorNamed(const QString& value)
+{
+    static const QHash<QString, QChar> named = {{u"tab"_s, u'\t'},  {u"comma"_s, u','}, {u"semicolon"_s, u';'},
+                                                {u"space"_s, u' '}, {u"pipe"_s, u'|'},  {u"colon"_s, u':'}};
+    if (const auto found = named.constFind(value.toLower()); found != named.cend())
+        return *found;
+    // A TAB or a space as the value itself is lost to the trimming: those go by their names.
+    if (value.size() == 1)
+        return value[0];
+    return std::nullopt;
+}
+
+void readHeaderLine(Header& header, const QString& key, const QString& value)
+{
+    if (key == u"separator") {
+        header.separator = separatorNamed(value);
+    } else if (key == u"html") {
+        header.html = value.compare(u"false", Qt::CaseInsensitive) != 0;
+    } else {
+        for (const SpecialColumn& column : SpecialColumns) {
+            bool isNumber = false;
+            const int number = value.toInt(&isNumber);
+            if (key == column.key && isNumber && number > 0)
+                header.leftOut[number - 1] = column.shown;
+        }
+    }
+}
+
+// Anki guesses the separator of a file that does not name it; so do we, from its first note.
+QChar guessedSeparator(QStringView firstNote)
+{
+    for (const QChar candidate : {u'\t', u';', u','}) {
+        if (firstNote.contains(candidate))
+            return candidate;
+    }
+    return u'\t';
+}
+
+std::vector<QString> withoutColumns(std::vector<QString> fields, const std::map<int, QString>& leftOut)
+{
+    for (auto column = leftOut.rbegin(); column != leftOut.rend(); ++column) {
+        if (column->first < int(fields.size()))
+            fields.erase(fields.begin() + column->first);
+    }
+    return fields;
+}
+
+} // namespace
+
+bool isAnkiHeaderLine(QStringView line)
+{
+    const auto header = keyAndValue(line);
+    return header && std::find(HeaderKeys.begin(), HeaderKeys.end(), QStringView(header->first)) != HeaderKeys.end();
+}
+
+PeerRows readAnkiNotes(TextInputStream& stream)
+{
+    PeerRows rows;
+    Header header;
+    for (QStringView line = stream.nextLine(); line.startsWith(u'#'); line = stream.nextLine()) {
+        ++rows.headerLines;
+        if (const auto keyValue = keyAndValue(line))
+            readHeaderLine(header, keyValue->first, keyValue->second);
+    }
+    stream.unreadLine();
+    const QChar separator = header.separator ? *header.separator : guessedSeparator(stream.nextLine());
+    stream.unreadLine();
+    for (const auto& [column, shown] : header.leftOut)
+        rows.namedColumnsLeftOut.append(shown);
+
+    DelimitedReader reader(stream, separator, rows.headerLines);
+    std::vector<QString> fields;
+    while (reader.next(fields)) {
+        fields = withoutColumns(std::move(fields), header.leftOut);
+        if (header.html) {
+            for (std::size_t i = 0; i < std::min<std::size_t>(fields.size(), 2); ++i) {
+                QString& field = fields[i];
+                QString plain = plainTextOfHtml(field);
+                rows.fieldsCleaned += plain != field ? 1 : 0;
+                field = std::move(plain);
+            }
+        }
+        rows.addRecord(fields);
+    }
+    rows.failure = reader.failure();
+    return rows;
+}

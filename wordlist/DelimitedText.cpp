@@ -1,0 +1,66 @@
+// Records of fields split at a separator, as spreadsheets and Anki write them.
+#include "wordlist/DelimitedText.h"
+
+#include "framework/Files.h"
+#include "wordlist/HtmlText.h"
+
+using namespace Qt::StringLiterals;
+
+DelimitedReader::DelimitedReader(TextInputStream& stream, QChar separator, int linesBefore)
+    : stream_(stream), separator_(separator), lineNumber_(linesBefore)
+{
+}
+
+bool DelimitedReader::next(std::vector<QString>& fields)
+{
+    fields.clear();
+    QStringView line;
+    while (line.isEmpty()) {
+        if (stream_.atEnd())
+            return false;
+        line = stream_.nextLine();
+        ++lineNumber_;
+    }
+    for (qsizetype position = 0;;) {
+        QString field;
+        if (position < line.size() && line[position] == u'"') {
+            position = readQuoted(line, position + 1, field);
+            if (position < 0)
+                return false;
+        }
+        // What follows a closing quote up to the separator is kept, as spreadsheets keep it.
+        const qsizetype end = line.indexOf(separator_, position);
+        field += line.sliced(position, (end < 0 ? line.size() : end) - position);
+        fields.push_back(onOneLine(std::move(field)));
+        if (end < 0)
+            return true;
+        position = end + 1;
+    }
+}
+
+qsizetype DelimitedReader::readQuoted(QStringView& line, qsizetype position, QString& field)
+{
+    const int firstLine = lineNumber_;
+    for (;;) {
+        const qsizetype quote = line.indexOf(u'"', position);
+        if (quote < 0) {
+            field += line.sliced(position);
+            if (stream_.atEnd()) {
+                failure_ = u"a field in double quotes that starts on line %1 is never closed"_s.arg(firstLine);
+                return -1;
+            }
+            field += u' ';
+            line = stream_.nextLine();
+            ++lineNumber_;
+            position = 0;
+            continue;
+        }
+        field += line.sliced(position, quote - position);
+        if (quote + 1 < line.size() && line[quote + 1] == u'"') {
+            field += u'"';
+            position = quote + 2;
+            continue;
+        }
+        return quote + 1;
+    }
+}

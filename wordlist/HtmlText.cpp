@@ -1,0 +1,220 @@
+// Formatted text from other programs made plain: HTML character entities decoded, tags and sound
+// references dropped, and what would break a row line turned into a space.
+#include "wordlist/HtmlText.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The named entities of U+00A0 to U+00FF, in the order of their characters.
+constexpr std::array<const char16_t*, 96> Latin1Entities = {
+    u"nbsp",   u"iexcl",  u"cent",   u"pound",  u"curren", u"yen",    u"brvbar", u"sect",   u"uml",    u"copy",
+    u"ordf",   u"laquo",  u"not",    u"shy",    u"reg",    u"macr",   u"deg",    u"plusmn", u"sup2",   u"sup3",
+    u"acute",  u"micro",  u"para",   u"middot", u"cedil",  u"sup1",   u"ordm",   u"raquo",  u"frac14", u"frac12",
+    u"frac34", u"iquest", u"Agrave", u"Aacute", u"Acirc",  u"Atilde", u"Auml",   u"Aring",  u"AElig",  u"Ccedil",
+    u"Egrave", u"Eacute", u"Ecirc",  u"Euml",   u"Igrave", u"Iacute", u"Icirc",  u"Iuml",   u"ETH",    u"Ntilde",
+    u"Ograve", u"Oacute", u"Ocirc",  u"Otilde", u"Ouml",   u"times",  u"Oslash", u"Ugrave", u"Uacute", u"Ucirc",
+    u"Uuml",   u"Yacute", u"THORN",  u"szlig",  u"agrave", u"aacute", u"acirc",  u"atilde", u"auml",   u"aring",
+    u"aelig",  u"ccedil", u"egrave", u"eacute", u"ecirc",  u"euml",   u"igrave", u"iacute", u"icirc",  u"iuml",
+    u"eth",    u"ntilde", u"ograve", u"oacute", u"ocirc",  u"otilde", u"ouml",   u"divide", u"oslash", u"ugrave",
+    u"uacute", u"ucirc",  u"uuml",   u"yacute", u"thorn",  u"yuml"};
+
+struct NamedEntity
+{
+    const char16_t* name;
+    char16_t character;
+};
+constexpr std::array<NamedEntity, 5> MarkupEntities = {
+    {{u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''}}};
+
+// The longest reference looked for: a name of ours, or a number with a few leading zeros.
+constexpr qsizetype LongestReference = 32;
+
+std::optional<char32_t> namedCharacter(QStringView name)
+{
+    for (const NamedEntity& entity : MarkupEntities) {
+        if (name == QStringView(entity.name))
+            return entity.character;
+    }
+    for (std::size_t i = 0; i < Latin1Entities.size(); ++i) {
+        if (name == QStringView(Latin1Entities[i]))
+            return char32_t(0xA0 + i);
+    }
+    return std::nullopt;
+}
+
+// A code point a character reference may name: not a surrogate, not beyond Unicode, not NUL.
+char32_t validCodePoint(char32_t code)
+{
+    const bool valid = code != 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+    return valid ? code : char32_t(QChar::ReplacementCharacter);
+}
+
+bool isDigitOf(QChar c, bool hex)
+{
+    const char16_t u = c.unicode();
+    const bool decimal = u >= u'0' && u <= u'9';
+    return decimal || (hex && ((u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')));
+}
+
+// The character of "#123;" or "#x7B;" without the '#'; one too large for Unicode is the
+// replacement character.
+std::optional<char32_t> numericCharacter(QStringView digits)
+{
+    const bool hex = digits.startsWith(u'x') || digits.startsWith(u'X');
+    const QStringView number = hex ? digits.sliced(1) : digits;
+    if (number.isEmpty() || !std::all_of(number.begin(), number.end(), [hex](QChar c) { return isDigitOf(c, hex); }))
+        return std::nullopt;
+    bool fits = false;
+    const uint code = number.toUInt(&fits, hex ? 16 : 10);
+    return fits ? validCodePoint(code) : char32_t(QChar::ReplacementCharacter);
+}
+
+// The character that the reference at the start of text names ('&' to ';'), with its length.
+std::optional<std::pair<char32_t, qsizetype>> referenceAt(QStringView text)
+{
+    const qsizetype end = text.first(std::min(text.size(), LongestReference + 2)).indexOf(u';');
+    if (end < 2)
+        return std::nullopt;
+    const QStringView body = text.sliced(1, end - 1);
+    const std::optional<char32_t> character =
+        body.startsWith(u'#') ? numericCharacter(body.sliced(1)) : namedCharacter(body);
+    if (!character)
+        return std::nullopt;
+    return std::pair{*character, end + 1};
+}
+
+bool isLineBreakOrTab(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\t';
+}
+
+// The tag name at the start of text after '<' or "</", lower case; empty when there is none.
+QString tagName(QStringView tag)
+{
+    const QStringView inside = tag.startsWith(u'/') ? tag.sliced(1) : tag;
+    qsizetype length = 0;
+    while (length < inside.size() && inside[length].isLetterOrNumber())
+        ++length;
+    return inside.first(length).toString().toLower();
+}
+
+// Whether a tag starts or ends a line in the note as Anki shows it, so that its words stay apart:
+// Anki's editor puts each line after the first in a div of its own.
+bool breaksLine(QStringView tag)
+{
+    const QString name = tagName(tag);
+    return name == u"br" || name == u"div" || name == u"p" || name == u"li";
+}
+
+// Whether '<' at the start of text opens a tag: a letter, '/' or '!' follows, and '>' closes it.
+qsizetype tagLength(QStringView text)
+{
+    if (text.size() < 3)
+        return 0;
+    const QChar next = text[1];
+    if (!next.isLetter() && next != u'/' && next != u'!')
+        return 0;
+    const qsizetype close = text.indexOf(u'>', 1);
+    return close < 0 ? 0 : close + 1;
+}
+
+qsizetype soundReferenceLength(QStringView text)
+{
+    if (!text.startsWith(u"[sound:"))
+        return 0;
+    const qsizetype close = text.indexOf(u']');
+    return close < 0 ? 0 : close + 1;
+}
+
+// Blanks collapsed to one space, and none at either end.
+QString collapseBlanks(QStringView text)
+{
+    QString collapsed;
+    collapsed.reserve(text.size());
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            blank = !collapsed.isEmpty();
+            continue;
+        }
+        if (blank)
+            collapsed += u' ';
+        blank = false;
+        collapsed += c;
+    }
+    return collapsed;
+}
+
+// Most fields hold no markup and single spaces: those are kept as they are, without a copy.
+bool isPlainAlready(QStringView text)
+{
+    if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+        return false;
+    QChar previous;
+    for (const QChar c : text) {
+        const bool markup = c == u'<' || c == u'&' || c == u'[';
+        const bool unusualBlank = c.isSpace() && (c != u' ' || previous == u' ');
+        if (markup || unusualBlank)
+            return false;
+        previous = c;
+    }
+    return true;
+}
+
+} // namespace
+
+QString decodeEntities(QStringView text)
+{
+    qsizetype amp = text.indexOf(u'&');
+    if (amp < 0)
+        return text.toString();
+    QString decoded;
+    decoded.reserve(text.size());
+    qsizetype done = 0;
+    for (; amp >= 0; amp = text.indexOf(u'&', amp + 1)) {
+        const auto reference = referenceAt(text.sliced(amp));
+        if (!reference)
+            continue;
+        decoded += text.sliced(done, amp - done);
+        const char32_t character = reference->first;
+        decoded += QStringView(QChar::fromUcs4(character));
+        done = amp + reference->second;
+    }
+    decoded += text.sliced(done);
+    return decoded;
+}
+
+QString plainTextOfHtml(const QString& html)
+{
+    if (isPlainAlready(html))
+        return html;
+    QString kept;
+    kept.reserve(html.size());
+    for (qsizetype i = 0; i < html.size();) {
+        const QStringView rest = html.sliced(i);
+        if (const qsizetype tag = rest[0] == u'<' ? tagLength(rest) : 0) {
+            if (breaksLine(rest.sliced(1, tag - 2)))
+                kept += u' ';
+            i += tag;
+        } else if (const qsizetype sound = rest[0] == u'[' ? soundReferenceLength(rest) : 0) {
+            i += sound;
+        } else {
+            kept += rest[0];
+            ++i;
+        }
+    }
+    return collapseBlanks(decodeEntities(kept));
+}
+
+QString onOneLine(QString text)
+{
+    std::replace_if(text.begin(), text.end(), isLineBreakOrTab, u' ');
+    return text;
+}

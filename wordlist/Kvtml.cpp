@@ -1,0 +1,381 @@
+// KVTML 2, the vocabulary format of KWordQuiz and Parley, read as a stream and written.
+#include "wordlist/Kvtml.h"
+
+#include "framework/Files.h"
+#include "wordlist/HtmlText.h"
+
+#include <QIODevice>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <array>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The bytes the reader asks of the device at a time.
+constexpr qsizetype Block = 256 * 1024;
+
+enum class Language { Unknown, English, Spanish };
+
+struct Identifier
+{
+    QString id;
+    QString name;
+    QString locale;
+};
+
+// The elements whose place in the document matters; every other is Other.
+enum class Element {
+    Other,
+    Kvtml,
+    Identifiers,
+    Identifier,
+    IdentifierName,
+    IdentifierLocale,
+    Entries,
+    Entry,
+    Translation,
+    Text
+};
+
+Element childOf(Element parent, QStringView name)
+{
+    switch (parent) {
+    case Element::Kvtml:
+        return name == u"identifiers" ? Element::Identifiers : name == u"entries" ? Element::Entries : Element::Other;
+    case Element::Identifiers:
+        return name == u"identifier" ? Element::Identifier : Element::Other;
+    case Element::Identifier:
+        return name == u"name" ? Element::IdentifierName : name == u"locale" ? Element::IdentifierLocale : Element::Other;
+    case Element::Entries:
+        return name == u"entry" ? Element::Entry : Element::Other;
+    case Element::Entry:
+        return name == u"translation" ? Element::Translation : Element::Other;
+    case Element::Translation:
+        return name == u"text" ? Element::Text : Element::Other;
+    default:
+        return Element::Other;
+    }
+}
+
+Language languageOfLocale(QStringView locale)
+{
+    const auto is = [&](QStringView code) {
+        return locale.startsWith(code, Qt::CaseInsensitive) &&
+               (locale.size() == 2 || QStringView(u"_-.@").contains(locale[2]));
+    };
+    return is(u"en") ? Language::English : is(u"es") ? Language::Spanish : Language::Unknown;
+}
+
+// A name as KWordQuiz's player typed it, or as Parley writes it ("español (España)").
+Language languageOfName(QStringView name)
+{
+    static const std::array<QStringView, 3> english = {u"english", u"inglés", u"ingles"};
+    static const std::array<QStringView, 4> spanish = {u"spanish", u"español", u"espanol", u"castellano"};
+    const qsizetype bracket = name.indexOf(u'(');
+    const QString word = (bracket < 0 ? name : name.first(bracket)).trimmed().toString().toLower();
+    const auto among = [&](const auto& names) { return std::find(names.begin(), names.end(), QStringView(word)) != names.end(); };
+    return among(english) ? Language::English : among(spanish) ? Language::Spanish : Language::Unknown;
+}
+
+// The locale decides where it is set; the name only where it is empty.
+Language languageOf(const Identifier& identifier)
+{
+    return identifier.locale.trimmed().isEmpty() ? languageOfName(identifier.name) : languageOfLocale(identifier.locale);
+}
+
+// The position of the first identifier of a language; else of the first that is neither of the
+// other language nor taken already.
+std::optional<qsizetype> chooseColumn(const QList<Identifier>& identifiers, Language wanted, std::optional<qsizetype> taken)
+{
+    for (qsizetype i = 0; i < identifiers.size(); ++i) {
+        if (i != taken && languageOf(identifiers[i]) == wanted)
+            return i;
+    }
+    const Language other = wanted == Language::English ? Language::Spanish : Language::English;
+    for (qsizetype i = 0; i < identifiers.size(); ++i) {
+        if (i != taken && languageOf(identifiers[i]) != other)
+            return i;
+    }
+    return std::nullopt;
+}
+
+class KvtmlReader final
+{
+public:
+    KvtmlReader(QByteArrayView head, QIODevice& device) : device_(device) { xml_.addData(head.toByteArray()); }
+
+    PeerRows read();
+
+private:
+    bool nextToken();
+    void startElement();
+    void endElement();
+    void chooseColumns();
+    void endEntry();
+
+    QIODevice& device_;
+    QXmlStreamReader xml_;
+    QString readFailure_;
+    PeerRows rows_;
+    std::vector<Element> open_;
+    bool rootClosed_ = false;
+    QList<Identifier> identifiers_;
+    QString englishId_;
+    QString spanishId_;
+    QString translationId_;
+    // The text of the name, locale or text element open, which may come in several pieces.
+    QString text_;
+    std::optional<QString> english_;
+    std::optional<QString> spanish_;
+};
+
+// The next token, with more of the device's bytes whenever the reader has used up those it has.
+bool KvtmlReader::nextToken()
+{
+    for (;;) {
+        xml_.readNext();
+        if (xml_.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            return !xml_.atEnd() && !xml_.hasError();
+        QByteArray block(Block, Qt::Uninitialized);
+        const qint64 got = device_.read(block.data(), Block);
+        if (got < 0)
+            readFailure_ = device_.errorString();
+        if (got <= 0)
+            return false;
+        block.truncate(got);
+        xml_.addData(block);
+    }
+}
+
+PeerRows KvtmlReader::read()
+{
+    while (rows_.failure.isEmpty() && nextToken()) {
+        switch (xml_.tokenType()) {
+        case QXmlStreamReader::StartElement:
+            startElement();
+            break;
+        case QXmlStreamReader::EndElement:
+            endElement();
+            break;
+        case QXmlStreamReader::Characters: {
+            const Element open = open_.empty() ? Element::Other : open_.back();
+            if (open == Element::Text || open == Element::IdentifierName || open == Element::IdentifierLocale)
+                text_ += xml_.text();
+            break;
+        }
+        case QXmlStreamReader::DTD:
+            if (!xml_.entityDeclarations().isEmpty())
+                rows_.failure = u"it declares XML entities of its own, which the game does not read"_s;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!rows_.failure.isEmpty())
+        return std::move(rows_);
+    if (!readFailure_.isEmpty())
+        rows_.failure = readFailure_;
+    // Given block by block, the reader cannot tell the end of the bytes from a document cut short.
+    else if (xml_.hasError() && !(rootClosed_ && xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError))
+        rows_.failure = u"its XML is broken on line %1: %2"_s.arg(xml_.lineNumber()).arg(xml_.errorString());
+    return std::move(rows_);
+}
+
+void KvtmlReader::startElement()
+{
+    const QStringView name = xml_.name();
+    if (open_.empty()) {
+        const QXmlStreamAttributes attributes = xml_.attributes();
+        const QStringView version = attributes.value("version"_L1);
+        if (name != u"kvtml")
+            rows_.failure = u"it is XML, but not a KVTML word list"_s;
+        else if (!version.startsWith(u"2."))
+            rows_.failure = u"it is a KVTML file of an older version, which the game does not read; "
+                            u"KWordQuiz and Parley save it as version 2"_s;
+        open_.push_back(Element::Kvtml);
+        return;
+    }
+    const Element element = childOf(open_.back(), name);
+    switch (element) {
+    case Element::Identifier:
+        identifiers_.append(Identifier{xml_.attributes().value("id"_L1).toString(), {}, {}});
+        break;
+    case Element::Entries:
+        chooseColumns();
+        break;
+    case Element::Entry:
+        english_.reset();
+        spanish_.reset();
+        break;
+    case Element::Translation:
+        translationId_ = xml_.attributes().value("id"_L1).toString();
+        break;
+    case Element::IdentifierName:
+    case Element::IdentifierLocale:
+    case Element::Text:
+        text_.clear();
+        break;
+    default:
+        break;
+    }
+    open_.push_back(element);
+}
+
+void KvtmlReader::endElement()
+{
+    switch (open_.back()) {
+    case Element::IdentifierName:
+        identifiers_.back().name = std::move(text_);
+        break;
+    case Element::IdentifierLocale:
+        identifiers_.back().locale = std::move(text_);
+        break;
+    case Element::Text:
+        if (translationId_ == englishId_)
+            english_ = onOneLine(std::move(text_));
+        else if (translationId_ == spanishId_)
+            spanish_ = onOneLine(std::move(text_));
+        break;
+    case Element::Entry:
+        endEntry();
+        break;
+    default:
+        break;
+    }
+    text_.clear();
+    open_.pop_back();
+    rootClosed_ = open_.empty();
+}
+
+void KvtmlReader::chooseColumns()
+{
+    const std::optional<qsizetype> english = chooseColumn(identifiers_, Language::English, std::nullopt);
+    const std::optional<qsizetype> spanish = chooseColumn(identifiers_, Language::Spanish, english);
+    const auto named = [this](std::optional<qsizetype> column) {
+        return column && languageOf(identifiers_[*column]) != Language::Unknown;
+    };
+    rows_.languagesNamed = named(english) || named(spanish);
+    // Without identifiers, the first two columns as KWordQuiz numbers them.
+    englishId_ = english ? identifiers_[*english].id : u"0"_s;
+    spanishId_ = spanish ? identifiers_[*spanish].id : u"1"_s;
+    for (qsizetype i = 0; i < identifiers_.size(); ++i) {
+        if (i != english && i != spanish)
+            rows_.namedColumnsLeftOut.append(identifiers_[i].name);
+    }
+}
+
+void KvtmlReader::endEntry()
+{
+    if (!english_ && !spanish_) {
+        ++rows_.rowsWithoutWords;
+        return;
+    }
+    rows_.cells.push_back(english_.value_or(QString()));
+    rows_.cells.push_back(spanish_.value_or(QString()));
+}
+
+// The length of the character at position when XML 1.0 can hold it, else 0: XML holds no control
+// character but TAB and the line ends, no surrogate without its partner, and neither U+FFFE nor U+FFFF.
+qsizetype holdableLength(QStringView text, qsizetype position)
+{
+    const char16_t c = text[position].unicode();
+    if (QChar::isHighSurrogate(c))
+        return position + 1 < text.size() && text[position + 1].isLowSurrogate() ? 2 : 0;
+    const bool control = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+    return control || QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF ? 0 : 1;
+}
+
+// The text with each character that XML cannot hold as U+FFFD.
+QString xmlSafe(const QString& text)
+{
+    QString safe;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = holdableLength(text, i);
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        safe += QStringView(text).sliced(kept, i - kept);
+        safe += QChar::ReplacementCharacter;
+        kept = ++i;
+    }
+    return kept == 0 ? text : safe + QStringView(text).sliced(kept);
+}
+
+void writeIdentifier(QXmlStreamWriter& xml, const QString& id, const QString& name, const QString& locale)
+{
+    xml.writeStartElement(u"identifier"_s);
+    xml.writeAttribute(u"id"_s, id);
+    xml.writeTextElement(u"name"_s, name);
+    xml.writeTextElement(u"locale"_s, locale);
+    xml.writeEndElement();
+}
+
+void writeTranslation(QXmlStreamWriter& xml, const QString& id, const QString& text)
+{
+    xml.writeStartElement(u"translation"_s);
+    xml.writeAttribute(u"id"_s, id);
+    xml.writeTextElement(u"text"_s, xmlSafe(text));
+    xml.writeEndElement();
+}
+
+} // namespace
+
+bool looksLikeKvtml(QByteArrayView head, QStringView fileName)
+{
+    // A file named so whose first element is not kvtml, or that breaks before it, is refused as
+    // KVTML, so that the player learns why.
+    const bool startsAsXml = head.trimmed().startsWith('<') || head.startsWith("\xEF\xBB\xBF<");
+    const bool named = startsAsXml && fileName.endsWith(u".kvtml", Qt::CaseInsensitive);
+    QXmlStreamReader xml(head.toByteArray());
+    while (!xml.atEnd() && !xml.hasError()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            return named || xml.name() == u"kvtml";
+    }
+    return named;
+}
+
+PeerRows readKvtml(QByteArrayView head, QIODevice& device)
+{
+    return KvtmlReader(head, device).read();
+}
+
+void writeKvtml(TextOutputStream& stream, int rows, const std::function<const QString&(int, int)>& cell)
+{
+    QString buffer;
+    QXmlStreamWriter xml(&buffer);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    // The writer's own declaration would name no encoding, as it writes to a string.
+    stream.Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    xml.writeStartElement(u"kvtml"_s);
+    xml.writeAttribute(u"version"_s, u"2.0"_s);
+    xml.writeStartElement(u"information"_s);
+    xml.writeTextElement(u"generator"_s, u"Lexorino"_s);
+    xml.writeTextElement(u"title"_s, u"Lexorino word list"_s);
+    xml.writeEndElement();
+    xml.writeStartElement(u"identifiers"_s);
+    writeIdentifier(xml, u"0"_s, u"English"_s, u"en"_s);
+    writeIdentifier(xml, u"1"_s, u"Spanish"_s, u"es"_s);
+    xml.writeEndElement();
+    xml.writeStartElement(u"entries"_s);
+    for (int row = 0; row < rows; ++row) {
+        xml.writeStartElement(u"entry"_s);
+        xml.writeAttribute(u"id"_s, QString::number(row));
+        writeTranslation(xml, u"0"_s, cell(row, 0));
+        writeTranslation(xml, u"1"_s, cell(row, 1));
+        xml.writeEndElement();
+        // Written on a block at a time, so that a long list is never held twice.
+        if (buffer.size() >= Block) {
+            stream.Write(buffer);
+            buffer.clear();
+        }
+    }
+    xml.writeEndDocument();
+    stream.Write(buffer);
+}

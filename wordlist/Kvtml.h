@@ -1,0 +1,27 @@
+// KVTML 2, the vocabulary format of KWordQuiz and Parley, read as a stream and written.
+#pragma once
+
+#include "wordlist/PeerRows.h"
+
+#include <QByteArrayView>
+#include <QStringView>
+
+#include <functional>
+
+class QIODevice;
+class TextOutputStream;
+
+// Whether a file's first bytes open a KVTML document; for a file named ".kvtml", whether they
+// open XML at all, so that its faults are told as a KVTML file's.
+bool looksLikeKvtml(QByteArrayView head, QStringView fileName);
+
+// Reads the entries of every lesson, head first, then the rest of the device a block at a time.
+// The columns follow the identifiers: English by its locale, or by its name where the locale is
+// empty, else the first column that is not Spanish; Spanish likewise. A translation's own text
+// is its cell; an entry with neither text is left out. The document's DTD is never fetched and
+// may declare no entity.
+PeerRows readKvtml(QByteArrayView head, QIODevice& device);
+
+// Writes rows as KVTML 2: the identifiers English ("en") and Spanish ("es"), one entry a row,
+// an empty cell as an empty text. Characters XML cannot hold become U+FFFD.
+void writeKvtml(TextOutputStream& stream, int rows, const std::function<const QString&(int, int)>& cell);

@@ -1,0 +1,12 @@
+// Which column of a file holds the Spanish, judged by the words themselves.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Whether the rows (cells two to a row) read Spanish first and English second. Up to 1,000 rows
+// spread over the list are judged by the words of the built-in list (a word both languages share
+// counts for neither), by the letters only Spanish uses and by Spanish articles; the rows read
+// so when at least three quarters of those that can be judged do.
+bool readsSpanishFirst(const std::vector<QString>& cells);

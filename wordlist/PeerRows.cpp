@@ -1,0 +1,21 @@
+// The pairs that another program's file gives, and what was left out or changed on the way.
+#include "wordlist/PeerRows.h"
+
+#include <algorithm>
+
+void PeerRows::addRecord(std::vector<QString>& fields)
+{
+    otherColumnsLeftOut = std::max(otherColumnsLeftOut, int(fields.size()) - 2);
+    fields.resize(std::max<std::size_t>(fields.size(), 2));
+    addRow(std::move(fields[0]), std::move(fields[1]));
+}
+
+void PeerRows::addRow(QString first, QString second)
+{
+    if (first.isEmpty() && second.isEmpty()) {
+        ++rowsWithoutWords;
+        return;
+    }
+    cells.push_back(std::move(first));
+    cells.push_back(std::move(second));
+}
