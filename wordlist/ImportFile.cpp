@@ -2,6 +2,7 @@
 #include "wordlist/ImportFile.h"
 
 #include "framework/Files.h"
+#include "framework/Text.h"
 #include "wordlist/AnkiNotes.h"
 #include "wordlist/CsvText.h"
 #include "wordlist/Kvtml.h"
@@ -110,9 +111,12 @@ ImportedRows refused(QString reason)
     return imported;
 }
 
+// Grouped as the Maintenance window counts its rows (1,840).
 QString counted(qsizetype count, const QString& one, const QString& many)
 {
-    return count == 1 ? u"1 "_s + one : u"%1 %2"_s.arg(count).arg(many);
+    if (count == 1)
+        return u"1 "_s + one;
+    return Format(count, u"###,###,###"_s) + u' ' + many;
 }
 
 QString formName(FileForm form)
@@ -150,7 +154,7 @@ QStringList leftOut(const PeerRows& peer)
     for (const QString& name : peer.namedColumnsLeftOut)
         named.append(name.isEmpty() ? u"one without a name"_s : name);
     if (!named.isEmpty())
-        lines.append((named.size() == 1 ? u"the column "_s : u"the columns "_s) + joinedNames(named));
+        lines.append(u"the "_s + joinedNames(named) + (named.size() == 1 ? u" column"_s : u" columns"_s));
     if (peer.otherColumnsLeftOut > 0)
         lines.append(counted(peer.otherColumnsLeftOut, u"more column"_s, u"more columns"_s));
     if (peer.rowsWithoutWords > 0)

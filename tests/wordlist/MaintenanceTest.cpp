@@ -23,7 +23,14 @@
 
     using namespace Qt::StringLiterals;
 
-namespace {} // namespace
+namespace {
+
+QByteArray peerFile(const QString& name)
+{
+    return readFile(QDir(QStringLiteral(LEXORINO_PEER_FILES)).filePath(name));
+}
+
+} // namespace
 
 void MaintenanceTest::init()
 {
@@ -387,6 +394,164 @@ void MaintenanceTest::saveThenLoadGivesTheSameRows()
     TestSeams::answerNextFileDialog(path);
     maintenance.LoadFile->Push();
     QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{rows[0], rows[2], rows[1], rows[3], rows[4]}));
+}
+
+void MaintenanceTest::loadFileOfAnotherProgram_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("Anki") << u"anki_spanish_first.txt"_s << false
+                          << Rows{{u"big"_s, u"grande"_s},         {u"small"_s, u"pequeño"_s},
+                                  {u"the book"_s, u"el libro"_s},  {u"the cat"_s, u"el gato"_s},
+                                  {u"the dog"_s, u"el perro"_s},   {u"the house"_s, u"la casa"_s},
+                                  {u"the table"_s, u"la mesa"_s},  {u"to eat"_s, u"comer"_s}}
+                          << u"The file \"%1\" was read as an Anki export (Notes in Plain Text): 8 pairs loaded.\n\n"
+                             u"Left out:\n• 5 header lines\n• the note type, deck and tags columns\n\nChanged:\n"
+                             u"• formatting and sound references taken out of 2 words\n"
+                             u"• the columns swapped, as the file has the Spanish first"_s;
+    QTest::newRow("Parley, Shift sorts by Spanish")
+        << u"parley.kvtml"_s << true
+        << Rows{{u"to eat"_s, u"comer"_s}, {u""_s, u"el ordenador"_s}, {u"big"_s, u"grande"_s}}
+        << u"The file \"%1\" was read as a KWordQuiz or Parley file (KVTML): 3 pairs loaded.\n\n"
+           u"Left out:\n• the español (México) column\n• 1 row without either word"_s;
+    QTest::newRow("KWordQuiz CSV") << u"kwordquiz.csv"_s << false
+                                   << Rows{{u"big"_s, u""_s}, {u"house"_s, u"casa"_s}, {u"water"_s, u"agua"_s}}
+                                   << u"The file \"%1\" was read as a KWordQuiz CSV file: 3 pairs loaded.\n\n"
+                                      u"Left out:\n• 2 header lines\n• 1 row without either word"_s;
+    QTest::newRow("Quizlet, comma export")
+        << u"quizlet_comma.txt"_s << false
+        << Rows{{u"big"_s, u"grande"_s},
+                {u"book"_s, u""_s},
+                {u"hello, how are you?"_s, u"hola, ¿qué tal?"_s},
+                {u"house"_s, u"casa"_s},
+                {u"to look for, to search"_s, u"buscar"_s}}
+        << u"The file \"%1\" was read as comma-separated text, as Quizlet and spreadsheets export it: 5 pairs loaded."_s;
+    QTest::newRow("Quizlet, tab export, silently")
+        << u"quizlet_tab.txt"_s << false
+        << Rows{{u"big"_s, u"grande"_s}, {u"house"_s, u"casa"_s}, {u"the beach"_s, u"la playa"_s},
+                {u"to look for, to search"_s, u"buscar"_s}}
+        << QString();
+}
+
+void MaintenanceTest::loadFileOfAnotherProgram()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, shift);
+    QFETCH(Rows, rows);
+    QFETCH(QString, report);
+    Maintenance& maintenance = withRows({{u"old"_s, u"viejo"_s}});
+    const QString path = documentPath(fileName);
+    writeFile(path, peerFile(fileName));
+    TestSeams::answerNextFileDialog(path);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    TestSeams::holdShift(shift);
+    maintenance.LoadFile->Push();
+
+    QCOMPARE(rowsOf(*maintenance.Wordwell), rows);
+    QCOMPARE(maintenance.NumRows->text(), QString::number(rows.size()));
+    QCOMPARE(TestSeams::shownMessages(), report.isEmpty() ? QStringList() : QStringList{report.arg(path)});
+}
+
+void MaintenanceTest::loadFileWithTheSpanishFirstAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("told");
+    const Rows asTheyAre{{u"el perro"_s, u"the dog"_s}, {u"la casa"_s, u"the house"_s}, {u"la mesa"_s, u"the table"_s}};
+    QTest::newRow("kept as it is") << int(MessageDialog::Pressed::Action) << asTheyAre << false;
+    QTest::newRow("Escape keeps it too") << int(MessageDialog::Pressed::Cancel) << asTheyAre << false;
+    QTest::newRow("swapped")
+        << int(MessageDialog::Pressed::Alternate)
+        << Rows{{u"the dog"_s, u"el perro"_s}, {u"the house"_s, u"la casa"_s}, {u"the table"_s, u"la mesa"_s}} << true;
+}
+
+void MaintenanceTest::loadFileWithTheSpanishFirstAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(Rows, rows);
+    QFETCH(bool, told);
+    Maintenance& maintenance = withRows({});
+    const QString path = documentPath(u"words.txt"_s);
+    writeFile(path, "la mesa\tthe table\nel perro\tthe dog\nla casa\tthe house\n");
+    TestSeams::answerNextFileDialog(path);
+    TestSeams::answerNextMessage(answer);
+    if (told)
+        TestSeams::answerNextMessage(MsgBoxOK);
+    maintenance.LoadFile->Push();
+
+    QCOMPARE(rowsOf(*maintenance.Wordwell), rows);
+    QStringList shown{u"The file \"%1\" seems to hold the Spanish in its first column and the English in its second."
+                      u"\n\nSwap the columns, so that the English comes first? Keep the file as it is if its first "
+                      u"column is English."_s.arg(path)};
+    if (told)
+        shown.append(u"The file \"%1\" was read as tab-delimited text: 3 pairs loaded.\n\nChanged:\n"
+                     u"• the columns swapped, as the file has the Spanish first"_s.arg(path));
+    QCOMPARE(TestSeams::shownMessages(), shown);
+}
+
+void MaintenanceTest::kvtmlSavedLoadsBackTheSameList()
+{
+    const Rows rows{{u"book"_s, u""_s}, {u"dog"_s, u"perro"_s}, {u""_s, u"nada"_s}, {u""_s, u""_s}, {u"¡hola!"_s, u"¿qué tal?"_s}};
+    Maintenance& maintenance = withRows(rows);
+    const QString path = documentPath(u"words.kvtml"_s);
+    TestSeams::answerNextFileDialog(path);
+    maintenance.SaveFile->Push();
+    QCOMPARE(TestSeams::fileDialogFilters().last(),
+             (QStringList{u"All files (*)"_s, u"Text files (*.txt)"_s, u"KWordQuiz and Parley (*.kvtml)"_s}));
+    QVERIFY(readFile(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">"));
+    WordList::instance().clear();
+
+    TestSeams::answerNextFileDialog(path);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    maintenance.LoadFile->Push();
+    QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{rows[2], rows[3], rows[0], rows[1], rows[4]}));
+    QCOMPARE(TestSeams::shownMessages(),
+             QStringList{u"The file \"%1\" was read as a KWordQuiz or Parley file (KVTML): 5 pairs loaded."_s.arg(path)});
+}
+
+void MaintenanceTest::fieldWithLineBreaksSurvivesTheQuit_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("Anki") << u"a.txt"_s << QByteArray("#separator:tab\n#html:false\nbook\t\"un\nlibro\tgordo\n\nviejo\"\n")
+                          << u"un libro gordo  viejo"_s;
+    QTest::newRow("KVTML") << u"a.kvtml"_s
+                           << QByteArray("<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>en</locale>"
+                                         "</identifier><identifier id=\"1\"><locale>es</locale></identifier></identifiers>"
+                                         "<entries><entry><translation id=\"0\"><text>book</text></translation>"
+                                         "<translation id=\"1\"><text>un\nlibro\tgordo\r\n\r\nviejo</text></translation>"
+                                         "</entry></entries></kvtml>")
+                           << u"un libro gordo  viejo"_s;
+    QTest::newRow("KWordQuiz CSV") << u"a.csv"_s
+                                   << QByteArray("Title:\tx\nAuthor:\ty\nbook\t\"un\nlibro\tgordo\n\nviejo\"\n")
+                                   << u"un libro gordo  viejo"_s;
+    QTest::newRow("comma-separated") << u"a.csv"_s << QByteArray("book,\"un\nlibro gordo\n\nviejo\"\n")
+                                     << u"un libro gordo  viejo"_s;
+}
+
+void MaintenanceTest::fieldWithLineBreaksSurvivesTheQuit()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, cell);
+    Maintenance& maintenance = withRows({});
+    const QString path = documentPath(fileName);
+    writeFile(path, content);
+    TestSeams::answerNextFileDialog(path);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    maintenance.LoadFile->Push();
+    const Rows loaded{{u"book"_s, cell}};
+    QCOMPARE(rowsOf(*maintenance.Wordwell), loaded);
+
+    Window1::instance().windowHandle()->close();
+    QCOMPARE(fixture_.readPreferencesFile(u"lexorinomaintenance3.txt"_s), "book\t" + cell.toUtf8() + "\n");
+    app_.reset();
+    Window::destroyAll();
+    app_ = startLexorino();
+    QCOMPARE(rowsOf(WordList::instance().rows()), loaded);
 }
 
 void MaintenanceTest::saveWritesRowLinesOnly()

@@ -34,6 +34,13 @@ private Q_SLOTS:
     void refusedFileKeepsTheList_data();
     void refusedFileKeepsTheList();
     void saveThenLoadGivesTheSameRows();
+    void loadFileOfAnotherProgram_data();
+    void loadFileOfAnotherProgram();
+    void loadFileWithTheSpanishFirstAsks_data();
+    void loadFileWithTheSpanishFirstAsks();
+    void kvtmlSavedLoadsBackTheSameList();
+    void fieldWithLineBreaksSurvivesTheQuit_data();
+    void fieldWithLineBreaksSurvivesTheQuit();
     void saveWritesRowLinesOnly();
     void failedSaveFileKeepsTheOldFile_data();
     void failedSaveFileKeepsTheOldFile();

@@ -377,20 +377,20 @@ void PeerFilesTest::reportSaysWhatWasLeftOutAndChanged_data()
     QTest::newRow("Anki, default options")
         << u"a.txt"_s << peerFile(u"anki_default.txt"_s)
         << u"The file \"a.txt\" was read as an Anki export (Notes in Plain Text): 6 pairs loaded.\n\nLeft out:\n"
-           u"• 3 header lines\n• the column tags\n\nChanged:\n• formatting and sound references taken out of 5 words"_s;
+           u"• 3 header lines\n• the tags column\n\nChanged:\n• formatting and sound references taken out of 5 words"_s;
     QTest::newRow("Anki, every column")
         << u"a.txt"_s << peerFile(u"anki_all_columns.txt"_s)
         << u"The file \"a.txt\" was read as an Anki export (Notes in Plain Text): 3 pairs loaded.\n\nLeft out:\n"
-           u"• 6 header lines\n• the columns GUID, note type, deck and tags"_s;
+           u"• 6 header lines\n• the GUID, note type, deck and tags columns"_s;
     QTest::newRow("Anki, Spanish first")
         << u"a.txt"_s << peerFile(u"anki_spanish_first.txt"_s)
         << u"The file \"a.txt\" was read as an Anki export (Notes in Plain Text): 8 pairs loaded.\n\nLeft out:\n"
-           u"• 5 header lines\n• the columns note type, deck and tags\n\nChanged:\n"
+           u"• 5 header lines\n• the note type, deck and tags columns\n\nChanged:\n"
            u"• formatting and sound references taken out of 2 words\n"
            u"• the columns swapped, as the file has the Spanish first"_s;
     QTest::newRow("Parley") << u"v.kvtml"_s << peerFile(u"parley.kvtml"_s)
                             << u"The file \"v.kvtml\" was read as a KWordQuiz or Parley file (KVTML): 3 pairs loaded.\n\n"
-                               u"Left out:\n• the column español (México)\n• 1 row without either word"_s;
+                               u"Left out:\n• the español (México) column\n• 1 row without either word"_s;
     QTest::newRow("KWordQuiz CSV") << u"w.csv"_s << peerFile(u"kwordquiz.csv"_s)
                                    << u"The file \"w.csv\" was read as a KWordQuiz CSV file: 3 pairs loaded.\n\n"
                                       u"Left out:\n• 2 header lines\n• 1 row without either word"_s;
@@ -401,6 +401,10 @@ void PeerFilesTest::reportSaysWhatWasLeftOutAndChanged_data()
         << u"s.csv"_s << QByteArray("house;casa;1\n")
         << u"The file \"s.csv\" was read as semicolon-separated text, as spreadsheets export it: 1 pair loaded.\n\n"
            u"Left out:\n• 1 more column"_s;
+    QTest::newRow("counted as the window counts")
+        << u"big.csv"_s << QByteArray("house,casa\n").repeated(1200)
+        << u"The file \"big.csv\" was read as comma-separated text, as Quizlet and spreadsheets export it: 1,200 pairs "
+           u"loaded."_s;
     QTest::newRow("tab-delimited text, as it is") << u"t.txt"_s << peerFile(u"quizlet_tab.txt"_s) << QString();
 }
 
