@@ -25,10 +25,9 @@ FolderItem documentsOnStartupVolume()
 bool playerSwapsColumns(const QString& path)
 {
     MessageDialog question;
-    question.Message =
-        u"The file \"%1\" seems to hold the Spanish in its first column and the English in its second."_s.arg(path);
-    question.Explanation = u"Swap the columns, so that the English comes first? Keep the file as it is if its "
-                           u"first column is English."_s;
+    question.Message = u"The file \"%1\" seems to hold the Spanish in its first column and the English in its "
+                       u"second. Swap the columns, so that the English comes first? Keep the file as it is if its "
+                       u"first column is English."_s.arg(path);
     question.IconCode = MessageDialog::Question;
     question.ActionButton = {u"Keep as It Is"_s, true};
     question.AlternateActionButton = {u"Swap Columns"_s, true};

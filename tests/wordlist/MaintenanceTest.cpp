@@ -482,8 +482,8 @@ void MaintenanceTest::loadFileWithTheSpanishFirstAsks()
     maintenance.LoadFile->Push();
 
     QCOMPARE(rowsOf(*maintenance.Wordwell), rows);
-    QStringList shown{u"The file \"%1\" seems to hold the Spanish in its first column and the English in its second."
-                      u"\n\nSwap the columns, so that the English comes first? Keep the file as it is if its first "
+    QStringList shown{u"The file \"%1\" seems to hold the Spanish in its first column and the English in its second. "
+                      u"Swap the columns, so that the English comes first? Keep the file as it is if its first "
                       u"column is English."_s.arg(path)};
     if (told)
         shown.append(u"The file \"%1\" was read as tab-delimited text: 3 pairs loaded.\n\nChanged:\n"
