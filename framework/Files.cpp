@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <limits>
 #include <cstring>
 #include <unistd.h>
 
@@ -136,6 +137,26 @@ private:
     qint64 passed_ = 0;
 };
 
+// Appends the device's bytes to those already read until it ends or limit bytes are there, with
+// room for expected bytes at first; nullopt when a read fails on the way.
+std::optional<QByteArray> readUntil(QIODevice& device, QByteArray bytes, qsizetype expected, qsizetype limit)
+{
+    qsizetype used = bytes.size();
+    bytes.resize(std::min(std::max(expected, used + 1), limit));
+    while (used < limit) {
+        if (used == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, limit));
+        const qint64 got = device.read(bytes.data() + used, bytes.size() - used);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        used += qsizetype(got);
+    }
+    bytes.truncate(used);
+    return bytes;
+}
+
 } // namespace
 
 FolderItem::FolderItem(QString path) : path_(std::move(path)) {}
@@ -177,23 +198,14 @@ std::optional<QByteArray> readRemainingBytes(QIODevice& device, QByteArray alrea
 {
     // One byte more than what is left, so that a file of the expected size ends without a
     // reallocation.
-    QByteArray bytes = std::move(alreadyRead);
-    qsizetype used = bytes.size();
-    bytes.resize(used + std::max<qint64>(device.size() - device.pos(), 0) + 1);
-    for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const qint64 got = device.read(bytes.data() + used, bytes.size() - used);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        used += qsizetype(got);
-    }
-    bytes.truncate(used);
-    return bytes;
+    const qsizetype expected = alreadyRead.size() + std::max<qint64>(device.size() - device.pos(), 0) + 1;
+    return readUntil(device, std::move(alreadyRead), expected, std::numeric_limits<qsizetype>::max());
 }
 
+std::optional<QByteArray> readFirstBytes(QIODevice& device, qsizetype most)
+{
+    return readUntil(device, {}, most, most);
+}
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const
 {
     return std::make_unique<TextOutputStream>(path_);
@@ -240,8 +252,7 @@ TextInputStream::TextInputStream(QByteArray bytes, TextEncoding encoding) : utf8
     // the text would put it first in the next save, where the next read would drop it.
     while (QByteArrayView(utf8_).sliced(position_).startsWith("\xEF\xBB\xBF"))
         position_ += 3;
-    utf8_.remove(0, position_);
-    position_ = 0;
+    textStart_ = position_;
 }
 
 QString TextInputStream::ReadLine()

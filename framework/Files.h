@@ -70,6 +70,8 @@ FolderItem Volume(int index);
 
 // The rest of the device's bytes after those already read; nullopt when a read fails on the way.
 std::optional<QByteArray> readRemainingBytes(QIODevice& device, QByteArray alreadyRead = {});
+// The device's next bytes, as many as it has up to most of them; nullopt when a read fails.
+std::optional<QByteArray> readFirstBytes(QIODevice& device, qsizetype most);
 
 // Removes what saves of the file that were cut short left beside it: the temporary files of
 // the new content that never replaced the old.
@@ -90,15 +92,18 @@ public:
     // Gives the line last read again at the next call.
     void unreadLine() { position_ = lineStart_; }
     // Starts again at the first line.
-    void rewind() { position_ = 0; }
+    void rewind() { position_ = textStart_; }
     // The whole text, as valid UTF-8 without byte-order marks at its start.
-    QByteArrayView utf8() const { return utf8_; }
+    QByteArrayView utf8() const { return QByteArrayView(utf8_).sliced(textStart_); }
     // Whether a NUL is among the whole text's first characters (UTF-16 units), read or not.
     bool holdsNulWithin(qsizetype characters) const;
 
 private:
     // The text as UTF-8, decoded a line at a time: a large file is held once, in its own bytes.
     QByteArray utf8_;
+    // Where the text starts after its byte-order marks, where the next line starts, and where the
+    // last line read started.
+    qsizetype textStart_ = 0;
     qsizetype position_ = 0;
     qsizetype lineStart_ = 0;
     QStringDecoder decoder_{QStringDecoder::Utf8,

@@ -19,22 +19,6 @@ namespace {
 // within them, text does not.
 constexpr qsizetype HeadSize = 64 * 1024;
 
-std::optional<QByteArray> readHead(QIODevice& device)
-{
-    QByteArray head(HeadSize, Qt::Uninitialized);
-    qsizetype used = 0;
-    while (used < HeadSize) {
-        const qint64 got = device.read(head.data() + used, HeadSize - used);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        used += qsizetype(got);
-    }
-    head.truncate(used);
-    return head;
-}
-
 // A zip archive with Anki's collection inside, or a zip named as Anki names its packages.
 bool isAnkiPackage(QByteArrayView head, QStringView fileName)
 {
@@ -192,7 +176,7 @@ ImportedRows readImportedRows(const FolderItem& file)
 
 ImportedRows readImportedRows(QIODevice& device, QStringView fileName)
 {
-    std::optional<QByteArray> head = readHead(device);
+    std::optional<QByteArray> head = readFirstBytes(device, HeadSize);
     if (!head)
         return refused(device.errorString());
     if (isAnkiPackage(*head, fileName))

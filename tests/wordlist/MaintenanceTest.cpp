@@ -357,6 +357,13 @@ void MaintenanceTest::refusedFileKeepsTheList_data()
         << FileKind::EndlessDevice << QByteArray() << u"it is not an ordinary file"_s;
     QTest::newRow("read error part-way") << FileKind::FailingRead << QByteArray("cat\tgato\n").repeated(1000)
                                          << u"Input/output error"_s;
+    // Past its first block, which tells its form, a KVTML file is read as it is parsed.
+    QTest::newRow("read error part-way through KVTML")
+        << FileKind::FailingRead
+        << "<kvtml version=\"2.0\"><entries>" +
+               QByteArray("<entry><translation id=\"0\"><text>dog</text></translation></entry>\n").repeated(20000) +
+               "</entries></kvtml>"
+        << u"Input/output error"_s;
 }
 
 void MaintenanceTest::refusedFileKeepsTheList()
