@@ -582,17 +582,22 @@ void MaintenanceTest::saveWritesRowLinesOnly()
 
 void MaintenanceTest::failedSaveFileKeepsTheOldFile_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<FileKind>("kind");
     QTest::addColumn<rlim_t>("sizeLimit");
     QTest::addColumn<QString>("reason");
     // Smaller than one write: the text reaches the disk only when the file is closed.
-    QTest::newRow("size limit below a small list") << FileKind::Ordinary << rlim_t(1024) << u"File too large"_s;
-    QTest::newRow("named pipe") << FileKind::Fifo << rlim_t(0) << u"it is not an ordinary file"_s;
-    QTest::newRow("folder") << FileKind::Folder << rlim_t(0) << u"it is a folder, not a file"_s;
+    QTest::newRow("size limit below a small list")
+        << u"words.txt"_s << FileKind::Ordinary << rlim_t(1024) << u"File too large"_s;
+    QTest::newRow("size limit below a small list, as KVTML")
+        << u"words.kvtml"_s << FileKind::Ordinary << rlim_t(1024) << u"File too large"_s;
+    QTest::newRow("named pipe") << u"words.txt"_s << FileKind::Fifo << rlim_t(0) << u"it is not an ordinary file"_s;
+    QTest::newRow("folder") << u"words.kvtml"_s << FileKind::Folder << rlim_t(0) << u"it is a folder, not a file"_s;
 }
 
 void MaintenanceTest::failedSaveFileKeepsTheOldFile()
 {
+    QFETCH(QString, name);
     QFETCH(FileKind, kind);
     QFETCH(rlim_t, sizeLimit);
     QFETCH(QString, reason);
@@ -600,7 +605,7 @@ void MaintenanceTest::failedSaveFileKeepsTheOldFile()
     for (int i = 0; i < 100; ++i)
         rows.append({u"word %1"_s.arg(i), u"palabra %1"_s.arg(i)});
     Maintenance& maintenance = withRows(rows);
-    const QString path = documentPath(u"words.txt"_s);
+    const QString path = documentPath(name);
     const QByteArray old("old\tviejo\n");
     makeFile(kind, path, old);
     TestSeams::answerNextFileDialog(path);
