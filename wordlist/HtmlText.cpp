@@ -113,24 +113,48 @@ bool breaksLine(QStringView tag)
     return name == u"br" || name == u"div" || name == u"p" || name == u"li";
 }
 
-// Whether '<' at the start of text opens a tag: a letter, '/' or '!' follows, and '>' closes it.
-qsizetype tagLength(QStringView text)
+// The first place of a character at or after a position that only grows. The answer is kept, so
+// that a text of many '<' and no '>' is searched to its end once, not once for each '<'.
+class NextOf final
 {
-    if (text.size() < 3)
+public:
+    NextOf(QStringView text, QChar c) : text_(text), c_(c) {}
+
+    qsizetype from(qsizetype position)
+    {
+        if (!exhausted_ && found_ < position) {
+            found_ = text_.indexOf(c_, position);
+            exhausted_ = found_ < 0;
+        }
+        return exhausted_ ? -1 : found_;
+    }
+
+private:
+    QStringView text_;
+    QChar c_;
+    qsizetype found_ = -1;
+    bool exhausted_ = false;
+};
+
+// The length of the tag that '<' at position opens: a letter, '/' or '!' follows, and '>' closes
+// it; 0 when it opens none.
+qsizetype tagLength(QStringView html, qsizetype position, NextOf& closing)
+{
+    if (position + 2 >= html.size())
         return 0;
-    const QChar next = text[1];
+    const QChar next = html[position + 1];
     if (!next.isLetter() && next != u'/' && next != u'!')
         return 0;
-    const qsizetype close = text.indexOf(u'>', 1);
-    return close < 0 ? 0 : close + 1;
+    const qsizetype close = closing.from(position + 1);
+    return close < 0 ? 0 : close + 1 - position;
 }
 
-qsizetype soundReferenceLength(QStringView text)
+qsizetype soundReferenceLength(QStringView html, qsizetype position, NextOf& closing)
 {
-    if (!text.startsWith(u"[sound:"))
+    if (!html.sliced(position).startsWith(u"[sound:"))
         return 0;
-    const qsizetype close = text.indexOf(u']');
-    return close < 0 ? 0 : close + 1;
+    const qsizetype close = closing.from(position);
+    return close < 0 ? 0 : close + 1 - position;
 }
 
 // Blanks collapsed to one space, and none at either end.
@@ -197,16 +221,17 @@ QString plainTextOfHtml(const QString& html)
         return html;
     QString kept;
     kept.reserve(html.size());
+    NextOf tagEnd(html, u'>');
+    NextOf soundEnd(html, u']');
     for (qsizetype i = 0; i < html.size();) {
-        const QStringView rest = html.sliced(i);
-        if (const qsizetype tag = rest[0] == u'<' ? tagLength(rest) : 0) {
-            if (breaksLine(rest.sliced(1, tag - 2)))
+        if (const qsizetype tag = html[i] == u'<' ? tagLength(html, i, tagEnd) : 0) {
+            if (breaksLine(QStringView(html).sliced(i + 1, tag - 2)))
                 kept += u' ';
             i += tag;
-        } else if (const qsizetype sound = rest[0] == u'[' ? soundReferenceLength(rest) : 0) {
+        } else if (const qsizetype sound = html[i] == u'[' ? soundReferenceLength(html, i, soundEnd) : 0) {
             i += sound;
         } else {
-            kept += rest[0];
+            kept += html[i];
             ++i;
         }
     }
