@@ -98,6 +98,18 @@ std::vector<QString> withoutColumns(std::vector<QString> fields, const std::map<
     return fields;
 }
 
+// The two columns the pair is taken from: the first two that are not left out.
+std::vector<bool> pairColumns(const std::map<int, QString>& leftOut)
+{
+    std::vector<bool> made;
+    for (int column = 0, taken = 0; taken < 2; ++column) {
+        const bool pair = !leftOut.contains(column);
+        made.push_back(pair);
+        taken += pair ? 1 : 0;
+    }
+    return made;
+}
+
 } // namespace
 
 bool isAnkiHeaderLine(QStringView line)
@@ -122,6 +134,7 @@ PeerRows readAnkiNotes(TextInputStream& stream)
         rows.namedColumnsLeftOut.append(shown);
 
     DelimitedReader reader(stream, separator, rows.headerLines);
+    reader.makeOnly(pairColumns(header.leftOut));
     std::vector<QString> fields;
     while (reader.next(fields)) {
         fields = withoutColumns(std::move(fields), header.leftOut);

@@ -22,16 +22,21 @@ bool DelimitedReader::next(std::vector<QString>& fields)
         ++lineNumber_;
     }
     for (qsizetype position = 0;;) {
-        QString field;
-        if (position < line.size() && line[position] == u'"') {
-            position = readQuoted(line, position + 1, field);
+        QString quoted;
+        const bool isQuoted = position < line.size() && line[position] == u'"';
+        if (isQuoted) {
+            position = readQuoted(line, position + 1, quoted);
             if (position < 0)
                 return false;
         }
         // What follows a closing quote up to the separator is kept, as spreadsheets keep it.
         const qsizetype end = line.indexOf(separator_, position);
-        field += line.sliced(position, (end < 0 ? line.size() : end) - position);
-        fields.push_back(onOneLine(std::move(field)));
+        const QStringView rest = line.sliced(position, (end < 0 ? line.size() : end) - position);
+        const std::size_t column = fields.size();
+        if (made_.empty() || (column < made_.size() && made_[column]))
+            fields.push_back(onOneLine(isQuoted ? quoted + rest : rest.toString()));
+        else
+            fields.emplace_back();
         if (end < 0)
             return true;
         position = end + 1;

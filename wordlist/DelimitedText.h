@@ -18,7 +18,10 @@ public:
     DelimitedReader(TextInputStream& stream, QChar separator, int linesBefore = 0);
 
     // The fields of the next record; false at the end, or when a quoted field is never closed.
+    // Only the columns made hold their text; the others are there, empty, to be counted.
     bool next(std::vector<QString>& fields);
+    // Makes the text of the columns marked true alone; by default every column's.
+    void makeOnly(std::vector<bool> columns) { made_ = std::move(columns); }
     // Why reading stopped before the end; empty when it reached the end.
     QString failure() const { return failure_; }
 
@@ -31,4 +34,5 @@ private:
     QChar separator_;
     int lineNumber_ = 0;
     QString failure_;
+    std::vector<bool> made_;
 };

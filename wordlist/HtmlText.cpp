@@ -33,6 +33,8 @@ struct NamedEntity
 constexpr std::array<NamedEntity, 5> MarkupEntities = {
     {{u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''}}};
 
+constexpr std::array<QStringView, 4> LineTags = {u"br", u"div", u"p", u"li"};
+
 // The longest reference looked for: a name of ours, or a number with a few leading zeros.
 constexpr qsizetype LongestReference = 32;
 
@@ -95,22 +97,23 @@ bool isLineBreakOrTab(QChar c)
     return c == u'\n' || c == u'\r' || c == u'\t';
 }
 
-// The tag name at the start of text after '<' or "</", lower case; empty when there is none.
-QString tagName(QStringView tag)
+// The tag name at the start of text after '<' or "</"; empty when there is none.
+QStringView tagName(QStringView tag)
 {
     const QStringView inside = tag.startsWith(u'/') ? tag.sliced(1) : tag;
     qsizetype length = 0;
     while (length < inside.size() && inside[length].isLetterOrNumber())
         ++length;
-    return inside.first(length).toString().toLower();
+    return inside.first(length);
 }
 
 // Whether a tag starts or ends a line in the note as Anki shows it, so that its words stay apart:
 // Anki's editor puts each line after the first in a div of its own.
 bool breaksLine(QStringView tag)
 {
-    const QString name = tagName(tag);
-    return name == u"br" || name == u"div" || name == u"p" || name == u"li";
+    const QStringView name = tagName(tag);
+    return std::any_of(LineTags.begin(), LineTags.end(),
+                       [name](QStringView line) { return name.compare(line, Qt::CaseInsensitive) == 0; });
 }
 
 // The first place of a character at or after a position that only grows. The answer is kept, so
@@ -194,24 +197,24 @@ bool isPlainAlready(QStringView text)
 
 } // namespace
 
-QString decodeEntities(QStringView text)
+QString decodeEntities(const QString& text)
 {
     qsizetype amp = text.indexOf(u'&');
     if (amp < 0)
-        return text.toString();
+        return text;
     QString decoded;
     decoded.reserve(text.size());
     qsizetype done = 0;
     for (; amp >= 0; amp = text.indexOf(u'&', amp + 1)) {
-        const auto reference = referenceAt(text.sliced(amp));
+        const auto reference = referenceAt(QStringView(text).sliced(amp));
         if (!reference)
             continue;
-        decoded += text.sliced(done, amp - done);
+        decoded += QStringView(text).sliced(done, amp - done);
         const char32_t character = reference->first;
         decoded += QStringView(QChar::fromUcs4(character));
         done = amp + reference->second;
     }
-    decoded += text.sliced(done);
+    decoded += QStringView(text).sliced(done);
     return decoded;
 }
 

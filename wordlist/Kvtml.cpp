@@ -163,8 +163,9 @@ PeerRows KvtmlReader::read()
             break;
         case QXmlStreamReader::Characters: {
             const Element open = open_.empty() ? Element::Other : open_.back();
+            // Most texts come in one piece, made at their size.
             if (open == Element::Text || open == Element::IdentifierName || open == Element::IdentifierLocale)
-                text_ += xml_.text();
+                text_ = text_.isEmpty() ? xml_.text().toString() : text_ + xml_.text();
             break;
         }
         case QXmlStreamReader::DTD:
