@@ -1,12 +1,15 @@
-// Realistic word lists for the benchmarks: accented UTF-8 phrases of one to six words.
+// Realistic word lists for the benchmarks: accented UTF-8 phrases of one to six words, in three forms.
 #include "bench/WordListGenerator.h"
 
+#include "framework/Files.h"
 #include "framework/Text.h"
+#include "wordlist/Kvtml.h"
 
 #include <QFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -39,9 +42,8 @@ QString phrase(std::mt19937& random, const QStringList& syllables)
     return parts.join(u' ');
 }
 
-} // namespace
-
-void writeWordListFile(const QString& path, int rows)
+// The same pairs on every call, sorted by English.
+std::vector<std::pair<QString, QString>> sortedPairs(int rows)
 {
     std::mt19937 random(1840);
     std::vector<std::pair<QString, QString>> pairs;
@@ -54,9 +56,59 @@ void writeWordListFile(const QString& path, int rows)
     }
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const auto& a, const auto& b) { return compareSortKeys(a.first, b.first) < 0; });
+    return pairs;
+}
+
+// Anki keeps the formatting its editor made: one field in 11 is bold and one in 25 ends in the
+// "&nbsp;" a typed trailing blank becomes, so about one field in eight carries HTML.
+QString ankiField(const QString& text, int field)
+{
+    QString html = field % 11 == 0 ? u"<b>"_s + text + u"</b>"_s : text;
+    if (field % 25 == 0)
+        html += u"&nbsp;"_s;
+    return html;
+}
+
+void commit(TextOutputStream& stream, const QString& path)
+{
+    if (const std::optional<QString> failure = stream.Close())
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(*failure));
+}
+
+} // namespace
+
+void writeWordListFile(const QString& path, int rows)
+{
+    const auto pairs = sortedPairs(rows);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
     for (const auto& [english, spanish] : pairs)
         file.write((english + u'\t' + spanish + u'\n').toUtf8());
+}
+
+void writeKvtmlFile(const QString& path, int rows)
+{
+    const auto pairs = sortedPairs(rows);
+    TextOutputStream stream(path);
+    writeKvtml(stream, rows, [&pairs](int row, int column) -> const QString& {
+        const auto& [english, spanish] = pairs[size_t(row)];
+        return column == 0 ? english : spanish;
+    });
+    commit(stream, path);
+}
+
+void writeAnkiNotesFile(const QString& path, int rows)
+{
+    const auto pairs = sortedPairs(rows);
+    TextOutputStream stream(path);
+    stream.WriteLine(u"#separator:tab"_s);
+    stream.WriteLine(u"#html:true"_s);
+    stream.WriteLine(u"#tags column:3"_s);
+    for (int row = 0; row < rows; ++row) {
+        const auto& [english, spanish] = pairs[size_t(row)];
+        stream.WriteLine(ankiField(english, 2 * row) + u'\t' + ankiField(spanish, 2 * row + 1) +
+                         u"\tspanish lesson%1"_s.arg(row % 30 + 1));
+    }
+    commit(stream, path);
 }
