@@ -3,6 +3,7 @@
 
 #include "framework/Files.h"
 #include "wordlist/DelimitedText.h"
+#include "wordlist/HtmlText.h"
 
 #include <array>
 
@@ -43,11 +44,11 @@ void addQuizletLine(PeerRows& rows, QStringView line, QChar separator)
 {
     for (qsizetype i = line.size() - 1; i >= 0; --i) {
         if (line[i] == separator && (i + 1 == line.size() || !line[i + 1].isSpace())) {
-            rows.addRow(line.first(i).toString(), line.sliced(i + 1).toString());
+            rows.addRow(onOneLine(line.first(i).toString()), onOneLine(line.sliced(i + 1).toString()));
             return;
         }
     }
-    rows.addRow(line.toString(), QString());
+    rows.addRow(onOneLine(line.toString()), QString());
 }
 
 void dropLanguageHeader(PeerRows& rows)

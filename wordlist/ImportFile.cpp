@@ -64,7 +64,9 @@ ImportedRows fromPeer(FileForm form, PeerRows peer)
         imported.refusal = peer.failure;
     else if (peer.cells.empty())
         imported.refusal = u"it holds no pair of words"_s;
-    imported.cells = std::move(peer.cells);
+    // A broken file gives nothing, not the rows before its fault.
+    if (imported.refusal.isEmpty())
+        imported.cells = std::move(peer.cells);
     imported.peer = std::move(peer);
     if (imported.refusal.isEmpty() && !imported.peer.languagesNamed && readsSpanishFirst(imported.cells)) {
         imported.spanishFirst = true;

@@ -311,7 +311,10 @@ void PeerFilesTest::brokenOrEmptyFilesAreRefused()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
-    QCOMPARE(importBytes(content, fileName).refusal, reason);
+    const ImportedRows imported = importBytes(content, fileName);
+    QCOMPARE(imported.refusal, reason);
+    // Not even the rows before the fault.
+    QCOMPARE(rowsOfCells(imported.cells), Rows());
 }
 
 void PeerFilesTest::hostileXmlStaysHarmless_data()
