@@ -298,11 +298,11 @@ void PeerFilesTest::brokenOrEmptyFilesAreRefused_data()
     QTest::newRow("Anki, header lines only") << u"a.txt"_s << QByteArray("#separator:tab\n#html:true\n") << noPair;
     QTest::newRow("CSV, only the languages' names") << u"a.csv"_s << QByteArray("English,Spanish\n") << noPair;
     QTest::newRow("KWordQuiz CSV, no rows") << u"a.csv"_s << QByteArray("Title:\tx\nAuthor:\ty\n\t\n") << noPair;
-    QTest::newRow("Anki package") << u"deck.apkg"_s << QByteArray("PK\x03\x04\x14\0\0\0\0\0collection.anki21", 33)
+    QTest::newRow("Anki package") << u"deck.apkg"_s << QByteArray("PK\x03\x04\x14\0\0\0\0\0collection.anki21", 27)
                                   << package;
     QTest::newRow("Anki package, renamed") << u"deck.zip"_s
-                                           << QByteArray("PK\x03\x04\x14\0\0\0\0\0collection.anki2", 32) << package;
-    QTest::newRow("another zip archive") << u"photos.zip"_s << QByteArray("PK\x03\x04\x14\0\0\0\0\0holiday.jpg", 27)
+                                           << QByteArray("PK\x03\x04\x14\0\0\0\0\0collection.anki2", 26) << package;
+    QTest::newRow("another zip archive") << u"photos.zip"_s << QByteArray("PK\x03\x04\x14\0\0\0\0\0holiday.jpg", 21)
                                          << u"it is not a text file, as it holds NUL characters"_s;
 }
 
