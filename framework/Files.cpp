@@ -11,8 +11,8 @@
 #include <QStringDecoder>
 
 #include <cerrno>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;

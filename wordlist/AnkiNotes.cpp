@@ -28,10 +28,9 @@ const std::array<SpecialColumn, 4> SpecialColumns = {{{u"guid column", u"GUID"_s
                                                       {u"tags column", u"tags"_s}}};
 
 // Keys Anki writes, and keys it reads that hand-made files use.
-constexpr std::array<QStringView, 10> HeaderKeys = {u"separator",       u"html",        u"guid column",
-                                                    u"notetype column", u"deck column", u"tags column",
-                                                    u"columns",         u"notetype",    u"deck",
-                                                    u"tags"};
+constexpr std::array<QStringView, 10> HeaderKeys = {u"separator",   u"html",        u"guid column", u"notetype column",
+                                                    u"deck column", u"tags column", u"columns",     u"notetype",
+                                                    u"deck",        u"tags"};
 
 struct Header
 {
@@ -48,7 +47,8 @@ std::optional<std::pair<QString, QString>> keyAndValue(QStringView line)
     const qsizetype colon = line.indexOf(u':');
     if (colon < 0)
         return std::nullopt;
-    return std::pair{line.sliced(1, colon - 1).trimmed().toString().toLower(), line.sliced(colon + 1).trimmed().toString()};
+    return std::pair{line.sliced(1, colon - 1).trimmed().toString().toLower(),
+                     line.sliced(colon + 1).trimmed().toString()};
 }
 
 std::optional<QChar> separatorNamed(const QString& value)

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 DelimitedReader::DelimitedReader(TextInputStream& stream, QChar separator, int linesBefore)
     : stream_(stream), separator_(separator), lineNumber_(linesBefore)
-{
-}
+{}
 
 bool DelimitedReader::next(std::vector<QString>& fields)
 {

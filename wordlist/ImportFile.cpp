@@ -24,7 +24,8 @@ bool isAnkiPackage(QByteArrayView head, QStringView fileName)
 {
     if (!head.startsWith("PK\x03\x04"))
         return false;
-    const bool named = fileName.endsWith(u".apkg", Qt::CaseInsensitive) || fileName.endsWith(u".colpkg", Qt::CaseInsensitive);
+    const bool named =
+        fileName.endsWith(u".apkg", Qt::CaseInsensitive) || fileName.endsWith(u".colpkg", Qt::CaseInsensitive);
     return named || head.contains("collection.anki2");
 }
 

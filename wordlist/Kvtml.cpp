@@ -49,7 +49,9 @@ Element childOf(Element parent, QStringView name)
     case Element::Identifiers:
         return name == u"identifier" ? Element::Identifier : Element::Other;
     case Element::Identifier:
-        return name == u"name" ? Element::IdentifierName : name == u"locale" ? Element::IdentifierLocale : Element::Other;
+        return name == u"name"     ? Element::IdentifierName
+               : name == u"locale" ? Element::IdentifierLocale
+                                   : Element::Other;
     case Element::Entries:
         return name == u"entry" ? Element::Entry : Element::Other;
     case Element::Entry:
@@ -77,19 +79,23 @@ Language languageOfName(QStringView name)
     static const std::array<QStringView, 4> spanish = {u"spanish", u"español", u"espanol", u"castellano"};
     const qsizetype bracket = name.indexOf(u'(');
     const QString word = (bracket < 0 ? name : name.first(bracket)).trimmed().toString().toLower();
-    const auto among = [&](const auto& names) { return std::find(names.begin(), names.end(), QStringView(word)) != names.end(); };
+    const auto among = [&](const auto& names) {
+        return std::find(names.begin(), names.end(), QStringView(word)) != names.end();
+    };
     return among(english) ? Language::English : among(spanish) ? Language::Spanish : Language::Unknown;
 }
 
 // The locale decides where it is set; the name only where it is empty.
 Language languageOf(const Identifier& identifier)
 {
-    return identifier.locale.trimmed().isEmpty() ? languageOfName(identifier.name) : languageOfLocale(identifier.locale);
+    return identifier.locale.trimmed().isEmpty() ? languageOfName(identifier.name)
+                                                 : languageOfLocale(identifier.locale);
 }
 
 // The position of the first identifier of a language; else of the first that is neither of the
 // other language nor taken already.
-std::optional<qsizetype> chooseColumn(const QList<Identifier>& identifiers, Language wanted, std::optional<qsizetype> taken)
+std::optional<qsizetype> chooseColumn(const QList<Identifier>& identifiers, Language wanted,
+                                      std::optional<qsizetype> taken)
 {
     for (qsizetype i = 0; i < identifiers.size(); ++i) {
         if (i != taken && languageOf(identifiers[i]) == wanted)

@@ -13,7 +13,7 @@ constexpr std::size_t SampledRows = 1000;
 
 enum class Language { Unknown, English, Spanish };
 
-template<typename Visit>
+template <typename Visit>
 void forEachWord(QStringView text, Visit visit)
 {
     qsizetype start = -1;

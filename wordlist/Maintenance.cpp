@@ -6,8 +6,8 @@
 #include "framework/Dialogs.h"
 #include "framework/FileDialogs.h"
 #include "framework/Text.h"
-#include "wordlist/WordList.h"
 #include "wordlist/ImportFile.h"
+#include "wordlist/WordList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -149,10 +149,10 @@ QString Maintenance::getNewFileData()
 
 void Maintenance::saveFileData()
 {
-    const SaveAsDialog dialog{.InitialDirectory = documentsOnStartupVolume(),
-                              .Title = QString(),
-                              .Filters = {u"All files (*)"_s, u"Text files (*.txt)"_s,
-                                          u"KWordQuiz and Parley (*.kvtml)"_s}};
+    const SaveAsDialog dialog{
+        .InitialDirectory = documentsOnStartupVolume(),
+        .Title = QString(),
+        .Filters = {u"All files (*)"_s, u"Text files (*.txt)"_s, u"KWordQuiz and Parley (*.kvtml)"_s}};
     const std::optional<FolderItem> chosen = dialog.ShowModal();
     if (!chosen)
         return;

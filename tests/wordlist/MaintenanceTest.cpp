@@ -21,7 +21,7 @@
 #include <QTest>
 #include <QWindow>
 
-    using namespace Qt::StringLiterals;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -300,8 +300,10 @@ void MaintenanceTest::loadFile_data()
     QTest::newRow("CR line ends") << QByteArray("gnu\tñu\ryear\taño\rchild\tniño\r") << false << sortedByEnglish;
     QTest::newRow("Windows-1252") << QByteArray("gnu\t\xF1u\nyear\ta\xF1o\nchild\tni\xF1o\n") << false
                                   << sortedByEnglish;
-    QTest::newRow("UTF-16 with its mark")
-        << QByteArray("\xFF\xFE" "c\0h\0i\0l\0d\0\t\0n\0i\0\xF1\0o\0\n\0", 24) << false << Rows{{u"child"_s, u"niño"_s}};
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFE"
+                                                        "c\0h\0i\0l\0d\0\t\0n\0i\0\xF1\0o\0\n\0",
+                                                        24)
+                                          << false << Rows{{u"child"_s, u"niño"_s}};
     QTest::newRow("second line empty") << QByteArray("cat\tgato\n\ndog\tperro\n") << false
                                        << Rows{{u"cat"_s, u"gato"_s}};
 }
@@ -410,10 +412,10 @@ void MaintenanceTest::loadFileOfAnotherProgram_data()
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<QString>("report");
     QTest::newRow("Anki") << u"anki_spanish_first.txt"_s << false
-                          << Rows{{u"big"_s, u"grande"_s},         {u"small"_s, u"pequeño"_s},
-                                  {u"the book"_s, u"el libro"_s},  {u"the cat"_s, u"el gato"_s},
-                                  {u"the dog"_s, u"el perro"_s},   {u"the house"_s, u"la casa"_s},
-                                  {u"the table"_s, u"la mesa"_s},  {u"to eat"_s, u"comer"_s}}
+                          << Rows{{u"big"_s, u"grande"_s},        {u"small"_s, u"pequeño"_s},
+                                  {u"the book"_s, u"el libro"_s}, {u"the cat"_s, u"el gato"_s},
+                                  {u"the dog"_s, u"el perro"_s},  {u"the house"_s, u"la casa"_s},
+                                  {u"the table"_s, u"la mesa"_s}, {u"to eat"_s, u"comer"_s}}
                           << u"The file \"%1\" was read as an Anki export (Notes in Plain Text): 8 pairs loaded.\n\n"
                              u"Left out:\n• 5 header lines\n• the note type, deck and tags columns\n\nChanged:\n"
                              u"• formatting and sound references taken out of 2 words\n"
@@ -435,11 +437,12 @@ void MaintenanceTest::loadFileOfAnotherProgram_data()
                 {u"house"_s, u"casa"_s},
                 {u"to look for, to search"_s, u"buscar"_s}}
         << u"The file \"%1\" was read as comma-separated text, as Quizlet and spreadsheets export it: 5 pairs loaded."_s;
-    QTest::newRow("Quizlet, tab export, silently")
-        << u"quizlet_tab.txt"_s << false
-        << Rows{{u"big"_s, u"grande"_s}, {u"house"_s, u"casa"_s}, {u"the beach"_s, u"la playa"_s},
-                {u"to look for, to search"_s, u"buscar"_s}}
-        << QString();
+    QTest::newRow("Quizlet, tab export, silently") << u"quizlet_tab.txt"_s << false
+                                                   << Rows{{u"big"_s, u"grande"_s},
+                                                           {u"house"_s, u"casa"_s},
+                                                           {u"the beach"_s, u"la playa"_s},
+                                                           {u"to look for, to search"_s, u"buscar"_s}}
+                                                   << QString();
 }
 
 void MaintenanceTest::loadFileOfAnotherProgram()
@@ -469,9 +472,11 @@ void MaintenanceTest::loadFileWithTheSpanishFirstAsks_data()
     const Rows asTheyAre{{u"el perro"_s, u"the dog"_s}, {u"la casa"_s, u"the house"_s}, {u"la mesa"_s, u"the table"_s}};
     QTest::newRow("kept as it is") << int(MessageDialog::Pressed::Action) << asTheyAre << false;
     QTest::newRow("Escape keeps it too") << int(MessageDialog::Pressed::Cancel) << asTheyAre << false;
-    QTest::newRow("swapped")
-        << int(MessageDialog::Pressed::Alternate)
-        << Rows{{u"the dog"_s, u"el perro"_s}, {u"the house"_s, u"la casa"_s}, {u"the table"_s, u"la mesa"_s}} << true;
+    QTest::newRow("swapped") << int(MessageDialog::Pressed::Alternate)
+                             << Rows{{u"the dog"_s, u"el perro"_s},
+                                     {u"the house"_s, u"la casa"_s},
+                                     {u"the table"_s, u"la mesa"_s}}
+                             << true;
 }
 
 void MaintenanceTest::loadFileWithTheSpanishFirstAsks()
@@ -500,7 +505,8 @@ void MaintenanceTest::loadFileWithTheSpanishFirstAsks()
 
 void MaintenanceTest::kvtmlSavedLoadsBackTheSameList()
 {
-    const Rows rows{{u"book"_s, u""_s}, {u"dog"_s, u"perro"_s}, {u""_s, u"nada"_s}, {u""_s, u""_s}, {u"¡hola!"_s, u"¿qué tal?"_s}};
+    const Rows rows{
+        {u"book"_s, u""_s}, {u"dog"_s, u"perro"_s}, {u""_s, u"nada"_s}, {u""_s, u""_s}, {u"¡hola!"_s, u"¿qué tal?"_s}};
     Maintenance& maintenance = withRows(rows);
     const QString path = documentPath(u"words.kvtml"_s);
     TestSeams::answerNextFileDialog(path);
@@ -514,8 +520,9 @@ void MaintenanceTest::kvtmlSavedLoadsBackTheSameList()
     TestSeams::answerNextMessage(MsgBoxOK);
     maintenance.LoadFile->Push();
     QCOMPARE(rowsOf(*maintenance.Wordwell), (Rows{rows[2], rows[3], rows[0], rows[1], rows[4]}));
-    QCOMPARE(TestSeams::shownMessages(),
-             QStringList{u"The file \"%1\" was read as a KWordQuiz or Parley file (KVTML): 5 pairs loaded."_s.arg(path)});
+    QCOMPARE(
+        TestSeams::shownMessages(),
+        QStringList{u"The file \"%1\" was read as a KWordQuiz or Parley file (KVTML): 5 pairs loaded."_s.arg(path)});
 }
 
 void MaintenanceTest::fieldWithLineBreaksSurvivesTheQuit_data()
@@ -523,14 +530,16 @@ void MaintenanceTest::fieldWithLineBreaksSurvivesTheQuit_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("Anki") << u"a.txt"_s << QByteArray("#separator:tab\n#html:false\nbook\t\"un\nlibro\tgordo\n\nviejo\"\n")
+    QTest::newRow("Anki") << u"a.txt"_s
+                          << QByteArray("#separator:tab\n#html:false\nbook\t\"un\nlibro\tgordo\n\nviejo\"\n")
                           << u"un libro gordo  viejo"_s;
     QTest::newRow("KVTML") << u"a.kvtml"_s
-                           << QByteArray("<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>en</locale>"
-                                         "</identifier><identifier id=\"1\"><locale>es</locale></identifier></identifiers>"
-                                         "<entries><entry><translation id=\"0\"><text>book</text></translation>"
-                                         "<translation id=\"1\"><text>un\nlibro\tgordo\r\n\r\nviejo</text></translation>"
-                                         "</entry></entries></kvtml>")
+                           << QByteArray(
+                                  "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>en</locale>"
+                                  "</identifier><identifier id=\"1\"><locale>es</locale></identifier></identifiers>"
+                                  "<entries><entry><translation id=\"0\"><text>book</text></translation>"
+                                  "<translation id=\"1\"><text>un\nlibro\tgordo\r\n\r\nviejo</text></translation>"
+                                  "</entry></entries></kvtml>")
                            << u"un libro gordo  viejo"_s;
     QTest::newRow("KWordQuiz CSV") << u"a.csv"_s
                                    << QByteArray("Title:\tx\nAuthor:\ty\nbook\t\"un\nlibro\tgordo\n\nviejo\"\n")

@@ -57,13 +57,15 @@ QByteArray kvtml(const QStringList& names, const QStringList& locales, const Row
 {
     QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n <identifiers>\n";
     for (qsizetype i = 0; i < names.size(); ++i)
-        text += u"  <identifier id=\"%1\"><name>%2</name><locale>%3</locale></identifier>\n"_s.arg(i).arg(names[i], locales[i])
+        text += u"  <identifier id=\"%1\"><name>%2</name><locale>%3</locale></identifier>\n"_s.arg(i)
+                    .arg(names[i], locales[i])
                     .toUtf8();
     text += " </identifiers>\n <entries>\n";
     for (qsizetype row = 0; row < rows.size(); ++row) {
         text += u"  <entry id=\"%1\">"_s.arg(row).toUtf8();
         for (qsizetype column = 0; column < rows[row].size(); ++column)
-            text += u"<translation id=\"%1\"><text>%2</text></translation>"_s.arg(column).arg(rows[row][column]).toUtf8();
+            text +=
+                u"<translation id=\"%1\"><text>%2</text></translation>"_s.arg(column).arg(rows[row][column]).toUtf8();
         text += "</entry>\n";
     }
     return text + " </entries>\n</kvtml>\n";
@@ -86,14 +88,12 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<bool>("spanishFirst");
 
-    QTest::newRow("Anki, default options") << u"Spanish.txt"_s << peerFile(u"anki_default.txt"_s) << FileForm::AnkiNotes
-                                           << Rows{{u"to be (permanent)"_s, u"ser"_s},
-                                                   {u"to be (temporary)"_s, u"estar"_s},
-                                                   {u"beach"_s, u"la playa"_s},
-                                                   {u"the \"good\" one"_s, u"el bueno"_s},
-                                                   {u"hello hi"_s, u"hola buenas"_s},
-                                                   {u"a #1 hit"_s, u"un éxito"_s}}
-                                           << false;
+    QTest::newRow("Anki, default options")
+        << u"Spanish.txt"_s << peerFile(u"anki_default.txt"_s) << FileForm::AnkiNotes
+        << Rows{{u"to be (permanent)"_s, u"ser"_s}, {u"to be (temporary)"_s, u"estar"_s},
+                {u"beach"_s, u"la playa"_s},        {u"the \"good\" one"_s, u"el bueno"_s},
+                {u"hello hi"_s, u"hola buenas"_s},  {u"a #1 hit"_s, u"un éxito"_s}}
+        << false;
     QTest::newRow("Anki, every column") << u"Spanish.txt"_s << peerFile(u"anki_all_columns.txt"_s)
                                         << FileForm::AnkiNotes
                                         << Rows{{u"dog"_s, u"el perro"_s},
@@ -107,18 +107,18 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
                 {u"big"_s, u"grande"_s},        {u"to eat"_s, u"comer"_s}}
         << true;
     QTest::newRow("Anki, separator by name, no HTML")
-        << u"a.txt"_s << QByteArray("#separator:Semicolon\n#html:false\n<b>house</b>;casa;extra\n") << FileForm::AnkiNotes
-        << Rows{{u"<b>house</b>"_s, u"casa"_s}} << false;
-    QTest::newRow("Anki, separator as the character")
-        << u"a.txt"_s << QByteArray("#separator:|\nhouse|casa\n") << FileForm::AnkiNotes << Rows{{u"house"_s, u"casa"_s}}
-        << false;
-    QTest::newRow("Anki, separator guessed")
-        << u"a.txt"_s << QByteArray("#deck:Spanish\nhouse;casa\n") << FileForm::AnkiNotes
-        << Rows{{u"house"_s, u"casa"_s}} << false;
+        << u"a.txt"_s << QByteArray("#separator:Semicolon\n#html:false\n<b>house</b>;casa;extra\n")
+        << FileForm::AnkiNotes << Rows{{u"<b>house</b>"_s, u"casa"_s}} << false;
+    QTest::newRow("Anki, separator as the character") << u"a.txt"_s << QByteArray("#separator:|\nhouse|casa\n")
+                                                      << FileForm::AnkiNotes << Rows{{u"house"_s, u"casa"_s}} << false;
+    QTest::newRow("Anki, separator guessed") << u"a.txt"_s << QByteArray("#deck:Spanish\nhouse;casa\n")
+                                             << FileForm::AnkiNotes << Rows{{u"house"_s, u"casa"_s}} << false;
     QTest::newRow("Anki, quoted fields")
         << u"a.txt"_s
-        << QByteArray("#separator:comma\n#html:false\n\"hello, friend\",\"hola, amigo\"\n\"say \"\"hi\"\"\",decir hola\n")
-        << FileForm::AnkiNotes << Rows{{u"hello, friend"_s, u"hola, amigo"_s}, {u"say \"hi\""_s, u"decir hola"_s}} << false;
+        << QByteArray(
+               "#separator:comma\n#html:false\n\"hello, friend\",\"hola, amigo\"\n\"say \"\"hi\"\"\",decir hola\n")
+        << FileForm::AnkiNotes << Rows{{u"hello, friend"_s, u"hola, amigo"_s}, {u"say \"hi\""_s, u"decir hola"_s}}
+        << false;
 
     QTest::newRow("KWordQuiz KVTML") << u"words.kvtml"_s << peerFile(u"kwordquiz.kvtml"_s) << FileForm::Kvtml
                                      << Rows{{u"dog"_s, u"perro"_s},
@@ -142,11 +142,12 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
         << u"x.kvtml"_s
         << kvtml({u"Front"_s, u"Back"_s}, {u""_s, u""_s},
                  {{u"el perro"_s, u"the dog"_s}, {u"la casa"_s, u"the house"_s}, {u"grande"_s, u"big"_s}})
-        << FileForm::Kvtml << Rows{{u"the dog"_s, u"el perro"_s}, {u"the house"_s, u"la casa"_s}, {u"big"_s, u"grande"_s}}
-        << true;
+        << FileForm::Kvtml
+        << Rows{{u"the dog"_s, u"el perro"_s}, {u"the house"_s, u"la casa"_s}, {u"big"_s, u"grande"_s}} << true;
 
     QTest::newRow("KWordQuiz CSV") << u"words.csv"_s << peerFile(u"kwordquiz.csv"_s) << FileForm::KWordQuizCsv
-                                   << Rows{{u"house"_s, u"casa"_s}, {u"water"_s, u"agua"_s}, {u"big"_s, u""_s}} << false;
+                                   << Rows{{u"house"_s, u"casa"_s}, {u"water"_s, u"agua"_s}, {u"big"_s, u""_s}}
+                                   << false;
     QTest::newRow("KWordQuiz CSV, labels in German")
         << u"Wörter.CSV"_s << QByteArray("Titel:\tWörter\nAutor:\tJo\nhouse\tcasa\n") << FileForm::KWordQuizCsv
         << Rows{{u"house"_s, u"casa"_s}} << false;
@@ -157,14 +158,14 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
                                                  {u"big"_s, u"grande"_s},
                                                  {u"the beach"_s, u"la playa"_s}}
                                          << false;
-    QTest::newRow("Quizlet, comma export") << u"quizlet.txt"_s << peerFile(u"quizlet_comma.txt"_s)
-                                           << FileForm::CommaSeparated
-                                           << Rows{{u"to look for, to search"_s, u"buscar"_s},
-                                                   {u"house"_s, u"casa"_s},
-                                                   {u"hello, how are you?"_s, u"hola, ¿qué tal?"_s},
-                                                   {u"big"_s, u"grande"_s},
-                                                   {u"book"_s, u""_s}}
-                                           << false;
+    QTest::newRow("Quizlet, comma export")
+        << u"quizlet.txt"_s << peerFile(u"quizlet_comma.txt"_s) << FileForm::CommaSeparated
+        << Rows{{u"to look for, to search"_s, u"buscar"_s},
+                {u"house"_s, u"casa"_s},
+                {u"hello, how are you?"_s, u"hola, ¿qué tal?"_s},
+                {u"big"_s, u"grande"_s},
+                {u"book"_s, u""_s}}
+        << false;
     QTest::newRow("comma-separated with a language header")
         << u"words.csv"_s << QByteArray("English,Spanish\r\nhouse,casa\r\n") << FileForm::CommaSeparated
         << Rows{{u"house"_s, u"casa"_s}} << false;
@@ -215,16 +216,17 @@ void PeerFilesTest::fieldsWithBreaksAreOneCell_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<Rows>("rows");
     const Rows apart{{u"one two"_s, u"uno"_s}, {u"a b"_s, u"c"_s}, {u"blank line"_s, u"d"_s}};
-    QTest::newRow("Anki") << u"a.txt"_s
-                          << QByteArray("#separator:tab\n#html:true\n\"one\ntwo\"\tuno\n\"a\tb\"\tc\n\"blank\r\n\r\nline\"\td\n")
-                          << apart;
+    QTest::newRow("Anki")
+        << u"a.txt"_s
+        << QByteArray("#separator:tab\n#html:true\n\"one\ntwo\"\tuno\n\"a\tb\"\tc\n\"blank\r\n\r\nline\"\td\n")
+        << apart;
     QTest::newRow("KVTML") << u"a.kvtml"_s
                            << kvtml({u"English"_s, u"Spanish"_s}, {u"en"_s, u"es"_s},
                                     {{u"one\ntwo"_s, u"uno"_s}, {u"a\tb"_s, u"c"_s}, {u"blank\n\nline"_s, u"d"_s}})
                            << Rows{{u"one two"_s, u"uno"_s}, {u"a b"_s, u"c"_s}, {u"blank  line"_s, u"d"_s}};
-    QTest::newRow("KWordQuiz CSV") << u"a.csv"_s
-                                   << QByteArray("Title:\tx\nAuthor:\ty\n\"one\ntwo\"\tuno\n\"a\tb\"\tc\n\"blank\n\nline\"\td\n")
-                                   << Rows{{u"one two"_s, u"uno"_s}, {u"a b"_s, u"c"_s}, {u"blank  line"_s, u"d"_s}};
+    QTest::newRow("KWordQuiz CSV")
+        << u"a.csv"_s << QByteArray("Title:\tx\nAuthor:\ty\n\"one\ntwo\"\tuno\n\"a\tb\"\tc\n\"blank\n\nline\"\td\n")
+        << Rows{{u"one two"_s, u"uno"_s}, {u"a b"_s, u"c"_s}, {u"blank  line"_s, u"d"_s}};
     // A TAB anywhere makes a file tab-delimited, so comma-separated fields hold line breaks only.
     QTest::newRow("comma-separated") << u"a.csv"_s << QByteArray("\"one\r\ntwo\",uno\n\"blank\n\nline\",d\n")
                                      << Rows{{u"one two"_s, u"uno"_s}, {u"blank  line"_s, u"d"_s}};
@@ -249,7 +251,8 @@ void PeerFilesTest::columnsAreJudgedByTheirWords_data()
     QTest::addColumn<bool>("spanishFirst");
     QTest::newRow("English first") << Rows{{u"dog"_s, u"perro"_s}, {u"house"_s, u"casa"_s}} << false;
     QTest::newRow("Spanish first") << Rows{{u"perro"_s, u"dog"_s}, {u"casa"_s, u"house"_s}} << true;
-    QTest::newRow("letters only Spanish uses") << Rows{{u"ñandú"_s, u"rhea"_s}, {u"murciélago"_s, u"fruit bat"_s}} << true;
+    QTest::newRow("letters only Spanish uses")
+        << Rows{{u"ñandú"_s, u"rhea"_s}, {u"murciélago"_s, u"fruit bat"_s}} << true;
     QTest::newRow("Spanish articles") << Rows{{u"la xilofón"_s, u"qwerty"_s}, {u"un zzz"_s, u"yyy"_s}} << true;
     QTest::newRow("words both languages share") << Rows{{u"hotel"_s, u"hotel"_s}, {u"animal"_s, u"animal"_s}} << false;
     QTest::newRow("nothing to judge") << Rows{{u"qwerty"_s, u"asdf"_s}} << false;
@@ -260,7 +263,8 @@ void PeerFilesTest::columnsAreJudgedByTheirWords_data()
                                                      {u"qwerty"_s, u"asdf"_s}}
                                              << true;
     QTest::newRow("fewer than three quarters reversed")
-        << Rows{{u"perro"_s, u"dog"_s}, {u"casa"_s, u"house"_s}, {u"book"_s, u"libro"_s}, {u"cat"_s, u"gato"_s}} << false;
+        << Rows{{u"perro"_s, u"dog"_s}, {u"casa"_s, u"house"_s}, {u"book"_s, u"libro"_s}, {u"cat"_s, u"gato"_s}}
+        << false;
 }
 
 void PeerFilesTest::columnsAreJudgedByTheirWords()
@@ -284,12 +288,14 @@ void PeerFilesTest::brokenOrEmptyFilesAreRefused_data()
     QTest::newRow("CSV, a quote never closed") << u"a.csv"_s << QByteArray("house,casa\n\"open,uno\ndos,tres\n")
                                                << u"a field in double quotes that starts on line 2 is never closed"_s;
     QTest::newRow("KVTML, tags that do not match")
-        << u"a.kvtml"_s << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n<entry>\n</entries>\n")
+        << u"a.kvtml"_s
+        << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n<entry>\n</entries>\n")
         << u"its XML is broken on line 5: Opening and ending tag mismatch."_s;
     QTest::newRow("KVTML, cut short") << u"a.kvtml"_s << QByteArray("<kvtml version=\"2.0\"><entries><entry>")
                                       << u"its XML is broken on line 1: Premature end of document."_s;
     QTest::newRow("KVTML of version 1")
-        << u"a.kvtml"_s << QByteArray("<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\"><e><o>dog</o><t>perro</t></e></kvtml>")
+        << u"a.kvtml"_s
+        << QByteArray("<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\"><e><o>dog</o><t>perro</t></e></kvtml>")
         << u"it is a KVTML file of an older version, which the game does not read; KWordQuiz and Parley save it as "
            u"version 2"_s;
     QTest::newRow("XML named as KVTML") << u"a.kvtml"_s << QByteArray("<html><body>dog</body></html>")
@@ -300,8 +306,8 @@ void PeerFilesTest::brokenOrEmptyFilesAreRefused_data()
     QTest::newRow("KWordQuiz CSV, no rows") << u"a.csv"_s << QByteArray("Title:\tx\nAuthor:\ty\n\t\n") << noPair;
     QTest::newRow("Anki package") << u"deck.apkg"_s << QByteArray("PK\x03\x04\x14\0\0\0\0\0collection.anki21", 27)
                                   << package;
-    QTest::newRow("Anki package, renamed") << u"deck.zip"_s
-                                           << QByteArray("PK\x03\x04\x14\0\0\0\0\0collection.anki2", 26) << package;
+    QTest::newRow("Anki package, renamed")
+        << u"deck.zip"_s << QByteArray("PK\x03\x04\x14\0\0\0\0\0collection.anki2", 26) << package;
     QTest::newRow("another zip archive") << u"photos.zip"_s << QByteArray("PK\x03\x04\x14\0\0\0\0\0holiday.jpg", 21)
                                          << u"it is not a text file, as it holds NUL characters"_s;
 }
@@ -329,32 +335,39 @@ void PeerFilesTest::hostileXmlStaysHarmless_data()
                                    "<identifier id=\"1\"><locale>es</locale></identifier></identifiers>";
     QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n<!ENTITY lol \"lol\">\n";
     for (int i = 1; i < 10; ++i)
-        laughs += u"<!ENTITY lol%1 \"%2\">\n"_s.arg(i).arg(u"&lol%1;"_s.arg(i == 1 ? QString() : QString::number(i - 1)).repeated(10)).toUtf8();
+        laughs += u"<!ENTITY lol%1 \"%2\">\n"_s.arg(i)
+                      .arg(u"&lol%1;"_s.arg(i == 1 ? QString() : QString::number(i - 1)).repeated(10))
+                      .toUtf8();
     laughs += "]>\n<kvtml version=\"2.0\">" + identifiers +
               "<entries><entry><translation id=\"0\"><text>&lol9;</text></translation></entry></entries></kvtml>";
     QTest::newRow("entities that multiply") << laughs << entities << Rows{};
     QTest::newRow("an outside entity")
         << QByteArray("<!DOCTYPE kvtml [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n<kvtml version=\"2.0\">" +
-                      identifiers + "<entries><entry><translation id=\"0\"><text>&secret;</text></translation>"
-                                    "</entry></entries></kvtml>")
+                      identifiers +
+                      "<entries><entry><translation id=\"0\"><text>&secret;</text></translation>"
+                      "</entry></entries></kvtml>")
         << entities << Rows{};
     QTest::newRow("an entity never declared")
-        << QByteArray("<kvtml version=\"2.0\">" + identifiers +
-                      "<entries><entry><translation id=\"0\"><text>&secret;</text></translation></entry></entries></kvtml>")
+        << QByteArray(
+               "<kvtml version=\"2.0\">" + identifiers +
+               "<entries><entry><translation id=\"0\"><text>&secret;</text></translation></entry></entries></kvtml>")
         << u"its XML is broken on line 1: Entity 'secret' not declared."_s << Rows{};
-    QByteArray nested = "<kvtml version=\"2.0\">" + identifiers + "<entries><entry><translation id=\"0\"><text>dog</text>";
+    QByteArray nested =
+        "<kvtml version=\"2.0\">" + identifiers + "<entries><entry><translation id=\"0\"><text>dog</text>";
     nested += QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000);
     nested += "</translation><translation id=\"1\"><text>perro</text></translation></entry></entries></kvtml>";
     QTest::newRow("elements nested deep") << nested << QString() << Rows{{u"dog"_s, u"perro"_s}};
     const QString longText = u"palabra "_s.repeated(1'000'000);
     QTest::newRow("a field of megabytes")
-        << QByteArray("<kvtml version=\"2.0\">" + identifiers + "<entries><entry><translation id=\"0\"><text>dog</text>"
-                      "</translation><translation id=\"1\"><text>" + longText.toUtf8() +
-                      "</text></translation></entry></entries></kvtml>")
+        << QByteArray("<kvtml version=\"2.0\">" + identifiers +
+                      "<entries><entry><translation id=\"0\"><text>dog</text>"
+                      "</translation><translation id=\"1\"><text>" +
+                      longText.toUtf8() + "</text></translation></entry></entries></kvtml>")
         << QString() << Rows{{u"dog"_s, longText}};
     // The reader never fetches a DTD; had it tried, the address would have taken it nowhere.
     QTest::newRow("an outside DTD") << QByteArray("<!DOCTYPE kvtml SYSTEM \"http://127.0.0.1:9/kvtml2.dtd\">\n"
-                                                  "<kvtml version=\"2.0\">" + identifiers + entry)
+                                                  "<kvtml version=\"2.0\">" +
+                                                  identifiers + entry)
                                     << QString() << Rows{{u"dog"_s, u"perro"_s}};
 }
 
@@ -391,9 +404,10 @@ void PeerFilesTest::reportSaysWhatWasLeftOutAndChanged_data()
            u"• 5 header lines\n• the note type, deck and tags columns\n\nChanged:\n"
            u"• formatting and sound references taken out of 2 words\n"
            u"• the columns swapped, as the file has the Spanish first"_s;
-    QTest::newRow("Parley") << u"v.kvtml"_s << peerFile(u"parley.kvtml"_s)
-                            << u"The file \"v.kvtml\" was read as a KWordQuiz or Parley file (KVTML): 3 pairs loaded.\n\n"
-                               u"Left out:\n• the español (México) column\n• 1 row without either word"_s;
+    QTest::newRow("Parley")
+        << u"v.kvtml"_s << peerFile(u"parley.kvtml"_s)
+        << u"The file \"v.kvtml\" was read as a KWordQuiz or Parley file (KVTML): 3 pairs loaded.\n\n"
+           u"Left out:\n• the español (México) column\n• 1 row without either word"_s;
     QTest::newRow("KWordQuiz CSV") << u"w.csv"_s << peerFile(u"kwordquiz.csv"_s)
                                    << u"The file \"w.csv\" was read as a KWordQuiz CSV file: 3 pairs loaded.\n\n"
                                       u"Left out:\n• 2 header lines\n• 1 row without either word"_s;
@@ -424,9 +438,10 @@ void PeerFilesTest::ankiHtmlBecomesPlainText_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("plain");
     QTest::newRow("plain already") << u"la casa"_s << u"la casa"_s;
-    QTest::newRow("tags dropped") << u"<b>ser</b> <i>o</i> <span style=\"color: red\">estar</span>"_s << u"ser o estar"_s;
-    QTest::newRow("breaks and block ends") << u"uno<br>dos<br/>tres<div>cuatro</div><p>cinco</p><li>seis</li>x"_s
-                                           << u"uno dos tres cuatro cinco seis x"_s;
+    QTest::newRow("tags dropped") << u"<b>ser</b> <i>o</i> <span style=\"color: red\">estar</span>"_s
+                                  << u"ser o estar"_s;
+    QTest::newRow("breaks and block ends")
+        << u"uno<br>dos<br/>tres<div>cuatro</div><p>cinco</p><li>seis</li>x"_s << u"uno dos tres cuatro cinco seis x"_s;
     QTest::newRow("line breaks") << u"uno\ndos\r\ntres"_s << u"uno dos tres"_s;
     QTest::newRow("sound references") << u"playa [sound:playa.mp3][sound:x.ogg]"_s << u"playa"_s;
     QTest::newRow("pictures") << u"<img src=\"perro.jpg\">perro"_s << u"perro"_s;
