@@ -7,10 +7,15 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
+    // Past a file-size limit a save's write then fails with a reason the player is told, and the
+    // old file stays; the signal's default would end the game and lose every change not yet saved.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const std::optional<int> status = answerBeforeStart(argc, argv))
         return *status;
     QApplication qtApplication(argc, argv);

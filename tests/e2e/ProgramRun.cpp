@@ -34,8 +34,7 @@ bool catches(qint64 pid, int signal)
 void applyInChild(const RunLimits& limits)
 {
     if (limits.fileSize > 0) {
-        // Ignored, the signal lets the write fail with an error the program can report.
-        ::signal(SIGXFSZ, SIG_IGN);
+        // As prlimit sets it: the signal that a write past the limit raises is the game's to ignore.
         const rlimit size{limits.fileSize, limits.fileSize};
         ::setrlimit(RLIMIT_FSIZE, &size);
     }
