@@ -1,20 +1,25 @@
-// The application object and the menu commands it serves.
+// The application object: it makes the program's data, gives each window the data it shows, and
+// serves the menu commands of the application.
 #include "app/App.h"
 
 #include "app/MenuBar1.h"
+#include "app/PlayerMessages.h"
 #include "app/Version.h"
-#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "help/Help.h"
+#include "help/MenuBar2.h"
 #include "quiz/Window1.h"
+#include "scores/Congratulations.h"
 #include "scores/GameScores.h"
 #include "update/AboutBox.h"
 #include "update/selfTest.h"
+#include "update/updateWindow.h"
 #include "wordlist/Maintenance.h"
 
 using namespace Qt::StringLiterals;
 
-App::App() : Application(new MenuBar1, applicationVersion())
+App::App()
+    : Application(new MenuBar1, applicationVersion()), voice_(*defaultMenuBar().Child(u"SoundSpeakSpanish"_s))
 {
     addMenuHandler(u"HelpShow"_s, [this] { return _HelpShow_Action(); });
     addMenuHandler(u"MaintenanceShow"_s, [this] { return _MaintenanceShow_Action(); });
@@ -23,11 +28,41 @@ App::App() : Application(new MenuBar1, applicationVersion())
     addMenuHandler(u"SoundOff"_s, [this] { return _SoundOff_Action(); });
     addMenuHandler(u"ScoresShowScores"_s, [this] { return _ScoresShowScores_Action(); });
     addMenuHandler(u"LexorinoHelpAbout"_s, [this] { return _LexorinoHelpAbout_Action(); });
+    connect(&sound_, &SoundSetting::changed, this, &App::showSoundSetting);
+    tellFileFailures(*this, words_, scores_, sound_);
+    setWindowMakers();
 }
 
 App::~App()
 {
     Window::destroyAll();
+}
+
+void App::setWindowMakers()
+{
+    Window::setMaker<Window1>([this] {
+        auto* window = new Window1(quiz_, words_, scores_, sound_, effects_, voice_);
+        connect(window, &Window1::closed, this, &Application::Quit);
+        return window;
+    });
+    Window::setMaker<Maintenance>([this] { return new Maintenance(words_, voice_); });
+    Window::setMaker<GameScores>([this] { return new GameScores(scores_); });
+    Window::setMaker<Congratulations>([this] {
+        auto* window = new Congratulations(scores_, quiz_.state());
+        connect(this, &Application::quitStarted, window, [this, window] {
+            if (isUnattended())
+                window->enterBeforeSystemEnd();
+        });
+        return window;
+    });
+    Window::setMaker<Help>([this] {
+        if (!helpBar_)
+            helpBar_ = new MenuBar2(this);
+        return new Help(*helpBar_);
+    });
+    Window::setMaker<AboutBox>([this] { return new AboutBox(version()); });
+    Window::setMaker<selfTest>([this] { return new selfTest(version()); });
+    Window::setMaker<updateWindow>([this] { return new updateWindow(version()); });
 }
 
 // The speech service can take seconds to answer, so it is asked only once the player sees the game.
@@ -40,12 +75,20 @@ void App::launch(bool speech)
         voice_.turnOff();
 }
 
-// The main window's Open handler has read the preferences; the high-score table and the word
+// The main window's Open handler has read the sound setting; the high-score table and the word
 // list follow, before the first test can start. No other window is made until the player asks.
 void App::Event_Open()
 {
     scores_.load();
     words_.load();
+}
+
+// The two check marks and the sound effects follow the one setting.
+void App::showSoundSetting(bool on)
+{
+    defaultMenuBar().Child(u"SoundOn"_s)->setChecked(on);
+    defaultMenuBar().Child(u"SoundOff"_s)->setChecked(!on);
+    effects_.setOn(on);
 }
 
 bool App::_HelpShow_Action()
@@ -57,10 +100,9 @@ bool App::_HelpShow_Action()
     return false;
 }
 
-// While a test runs, its Start Test button is disabled.
 bool App::_MaintenanceShow_Action()
 {
-    if (!Window1::instance().StartTest->isEnabled()) {
+    if (quiz_.running()) {
         MsgBox(u"No peeking during a test!"_s);
         return false;
     }
@@ -78,17 +120,13 @@ bool App::_CheckForUpdateCheckNow_Action()
 
 bool App::_SoundOn_Action()
 {
-    Module1::SoundFlag = true;
-    Module1::SoundOn()->setChecked(true);
-    Module1::SoundOff()->setChecked(false);
+    sound_.set(true);
     return false;
 }
 
 bool App::_SoundOff_Action()
 {
-    Module1::SoundFlag = false;
-    Module1::SoundOn()->setChecked(false);
-    Module1::SoundOff()->setChecked(true);
+    sound_.set(false);
     return false;
 }
 

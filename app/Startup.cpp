@@ -1,7 +1,6 @@
 // The program's start-up, in its fixed order.
 #include "app/Startup.h"
 
-#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/OneCopy.h"
 #include "quiz/Window1.h"
@@ -14,7 +13,6 @@ using namespace Qt::StringLiterals;
 std::unique_ptr<App> startLexorino(const StartOptions& options)
 {
     QApplication::setApplicationName(u"Lexorino"_s);
-    Module1::initialize();
     auto app = std::make_unique<App>();
     app->launch(options.speech);
     return app;

@@ -14,8 +14,8 @@ struct StartOptions
     bool speech = true;
 };
 
-// Initialises the shared state, makes the application object with its menu bar and handlers,
-// then opens the main window and raises the application's Open event.
+// Makes the application object with its data, menu bar and handlers, then opens the main window
+// and raises the application's Open event.
 std::unique_ptr<App> startLexorino(const StartOptions& options = {});
 
 // Settles whether this start runs, as the one copy on the preferences folder. When another copy

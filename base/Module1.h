@@ -1,39 +1,23 @@
-// The shared quiz state, the three sound effects and the Sound menu items.
+// The values the game keeps between the steps of a test, and the name last entered for a high score.
 #pragma once
 
 #include <QList>
 #include <QString>
 
-class MenuItem;
-class Sound;
+// The quiz owns the one set of them; windows that show them are given it.
+struct Module1
+{
+    // The working arrays hold indices 0 to 5000 when the program starts.
+    static constexpr qsizetype InitialArraySize = 5001;
 
-namespace Module1 {
-
-// The working arrays hold indices 0 to 5000 when the program starts.
-inline constexpr qsizetype InitialArraySize = 5001;
-
-inline bool SoundFlag = false;
-inline qint32 Points = 0;
-inline qint32 Question = 0;
-inline QString CorrectAnswer;
-inline bool AnswerGivenFlag = false;
-inline bool NewHighScoreFlag = false;
-inline QList<QString> WordArray;
-inline QList<QString> DescriptionArray;
-inline QList<qint32> NumberArray;
-inline qint32 Z = 0;
-inline QString Name;
-
-// Sets every value to its start-of-program state and forgets the loaded sounds.
-void initialize();
-
-// Each sound is loaded on its first use and kept; nullptr when it could not be loaded.
-Sound* Laser();
-Sound* OK3();
-Sound* Applause();
-
-// The Sound menu's items in the application's menu bar.
-MenuItem* SoundOn();
-MenuItem* SoundOff();
-
-} // namespace Module1
+    qint32 Points = 0;
+    qint32 Question = 0;
+    QString CorrectAnswer;
+    bool AnswerGivenFlag = false;
+    bool NewHighScoreFlag = false;
+    QList<QString> WordArray = QList<QString>(InitialArraySize);
+    QList<QString> DescriptionArray = QList<QString>(InitialArraySize);
+    QList<qint32> NumberArray = QList<qint32>(InitialArraySize, 0);
+    qint32 Z = 0;
+    QString Name;
+};

@@ -1,21 +1,11 @@
 // The Spanish spoken aloud when the player asks, and the Sound menu item that asks for it.
 #include "base/SpanishVoice.h"
 
-#include "framework/Application.h"
 #include "framework/Menus.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-MenuItem& speakSpanishItem()
-{
-    return *Application::instance().defaultMenuBar().Child(u"SoundSpeakSpanish"_s);
-}
-
-} // namespace
-
-SpanishVoice::SpanishVoice() : speech_(QLocale::Spanish, {QLocale::Spain})
+SpanishVoice::SpanishVoice(MenuItem& speakItem) : speakItem_(speakItem), speech_(QLocale::Spanish, {QLocale::Spain})
 {
     QObject::connect(&speech_, &Speech::lookupEnded, &speech_, [this] { showLookup(); });
 }
@@ -27,9 +17,8 @@ void SpanishVoice::start()
 
 void SpanishVoice::turnOff()
 {
-    MenuItem& item = speakSpanishItem();
-    item.setEnabled(false);
-    item.setText(u"Speak Spanish (speech turned off)"_s);
+    speakItem_.setEnabled(false);
+    speakItem_.setText(u"Speak Spanish (speech turned off)"_s);
 }
 
 void SpanishVoice::speak(const QString& spanish)
@@ -41,8 +30,7 @@ void SpanishVoice::speak(const QString& spanish)
 // While the system looks, the item stays enabled: a request waits for the voice.
 void SpanishVoice::showLookup()
 {
-    MenuItem& item = speakSpanishItem();
     const bool found = speech_.locale().has_value();
-    item.setEnabled(found);
-    item.setText(found ? u"Speak Spanish"_s : u"Speak Spanish (no Spanish voice)"_s);
+    speakItem_.setEnabled(found);
+    speakItem_.setText(found ? u"Speak Spanish"_s : u"Speak Spanish (no Spanish voice)"_s);
 }

@@ -1,13 +1,15 @@
 // The Spanish spoken aloud when the player asks, and the Sound menu item that asks for it.
 #pragma once
 
-#include "framework/SharedInstance.h"
 #include "framework/Speech.h"
 
-class SpanishVoice final : public SharedInstance<SpanishVoice>
+class MenuItem;
+
+class SpanishVoice final
 {
 public:
-    SpanishVoice();
+    // speakItem is the menu item that asks for the Spanish to be spoken; it shows what the voice can do.
+    explicit SpanishVoice(MenuItem& speakItem);
 
     // Looks for a Spanish voice, Spain's first; the menu item says so when there is none.
     void start();
@@ -19,5 +21,6 @@ public:
 private:
     void showLookup();
 
+    MenuItem& speakItem_;
     Speech speech_;
 };

@@ -13,6 +13,18 @@
 
 #include <optional>
 
+namespace {
+
+App* shared = nullptr;
+
+} // namespace
+
+App& sharedApp()
+{
+    Q_ASSERT(shared);
+    return *shared;
+}
+
 int runBenchmarks(int argc, char* argv[], const std::function<void(const QString&)>& prepare,
                   std::function<std::string(const std::string&)> floorOf, AppObject appObject)
 {
@@ -24,12 +36,13 @@ int runBenchmarks(int argc, char* argv[], const std::function<void(const QString
     prepare(preferences.path());
     std::optional<App> app;
     if (appObject == AppObject::Shared)
-        app.emplace();
+        shared = &app.emplace();
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(std::move(floorOf));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     Window::destroyAll();
+    shared = nullptr;
     return 0;
 }

@@ -7,9 +7,14 @@
 #include <functional>
 #include <string>
 
+class App;
+
 // Whether the frame makes one application object for the whole run, or each benchmark makes and
 // destroys its own.
 enum class AppObject { Shared, OwnedByBenchmarks };
+
+// The application object the frame made for the whole run.
+App& sharedApp();
 
 // prepare runs before the application object is made, with the preferences folder's path.
 int runBenchmarks(int argc, char* argv[], const std::function<void(const QString&)>& prepare,

@@ -1,6 +1,7 @@
 // Load File of KVTML and of Anki's notes at a million rows, beside floors and the game's own text.
 // Every file holds the same pairs: KVTML's load is set beside a bare XML pass over it, Anki's beside
 // the same rows as tab-delimited text.
+#include "app/App.h"
 #include "bench/BenchMain.h"
 #include "bench/PeakMemory.h"
 #include "bench/ReadFloor.h"
@@ -59,7 +60,7 @@ void loadFile(benchmark::State& state, const QString& path, Report report)
     Maintenance& maintenance = Maintenance::instance();
     for (auto _ : state) {
         state.PauseTiming();
-        WordList::instance().clear();
+        sharedApp().words().clear();
         const PeakMemory peak;
         TestSeams::answerNextFileDialog(path);
         if (report == Report::Shown)
@@ -69,7 +70,7 @@ void loadFile(benchmark::State& state, const QString& path, Report report)
         peak.count(state);
     }
     // A form told wrongly, or rows lost, would make the figures mean nothing.
-    if (WordList::instance().count() != Rows || !TestSeams::unscriptedDialogs().isEmpty())
+    if (sharedApp().words().count() != Rows || !TestSeams::unscriptedDialogs().isEmpty())
         state.SkipWithError("the file did not load as a million rows without a question");
 }
 

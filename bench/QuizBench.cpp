@@ -1,7 +1,7 @@
 // The quiz on word lists from the least a test takes to a million pairs: Start Test through the
 // first question (the first test on a list and a test after a test), and one next question, each beside the floor of
 // copying the list's cells once.
-#include "base/Module1.h"
+#include "app/App.h"
 #include "bench/BenchMain.h"
 #include "bench/WordListGenerator.h"
 #include "framework/ListModel.h"
@@ -37,11 +37,11 @@ Window1& startedWith(int pairs)
         const QString file = QDir(preferencesFolder).filePath(u"lexorinomaintenance3.txt"_s);
         QFile::remove(file);
         QFile::copy(wordListFile(pairs), file);
-        HighScoreTable::instance().load();
-        WordList::instance().clear();
-        WordList::instance().load();
+        sharedApp().scores().load();
+        sharedApp().words().clear();
+        sharedApp().words().load();
         Window1::instance();
-        Module1::SoundFlag = false;
+        sharedApp().soundSetting().set(false);
         loadedPairs = pairs;
     }
     return Window1::instance();
@@ -50,7 +50,7 @@ Window1& startedWith(int pairs)
 void Floor(benchmark::State& state, int pairs)
 {
     startedWith(pairs);
-    const ListModel& words = WordList::instance().rows();
+    const ListModel& words = sharedApp().words().rows();
     for (auto _ : state) {
         std::vector<QString> english;
         std::vector<QString> spanish;
@@ -83,8 +83,8 @@ void FirstTest(benchmark::State& state, int pairs)
     for (auto _ : state) {
         state.PauseTiming();
         window.Quit->Push();
-        Module1::WordArray.clear();
-        Module1::DescriptionArray.clear();
+        sharedApp().quiz().state().WordArray.clear();
+        sharedApp().quiz().state().DescriptionArray.clear();
         state.ResumeTiming();
         window.StartTest->Push();
     }
@@ -96,7 +96,7 @@ void NextQuestion(benchmark::State& state, int pairs)
     Window1& window = startedWith(pairs);
     for (auto _ : state) {
         state.PauseTiming();
-        if (window.StartTest->isEnabled() || Module1::Question >= 20) {
+        if (window.StartTest->isEnabled() || sharedApp().quiz().state().Question >= 20) {
             window.Quit->Push();
             window.StartTest->Push();
         }

@@ -1,5 +1,6 @@
 // The word list at a million rows: each operation beside the floor of reading the file into
 // plain strings, in the same run and on the same file.
+#include "app/App.h"
 #include "bench/BenchMain.h"
 #include "bench/PeakMemory.h"
 #include "bench/ReadFloor.h"
@@ -24,7 +25,7 @@ QString filePath;
 // The word list as start-up leaves it, read from the file.
 WordList& readList()
 {
-    WordList& list = WordList::instance();
+    WordList& list = sharedApp().words();
     list.clear();
     list.load();
     return list;
@@ -45,7 +46,7 @@ void Floor(benchmark::State& state)
 
 void StartupRead(benchmark::State& state)
 {
-    WordList& list = WordList::instance();
+    WordList& list = sharedApp().words();
     for (auto _ : state) {
         state.PauseTiming();
         list.clear();
@@ -61,7 +62,7 @@ void LoadFile(benchmark::State& state)
     Maintenance& maintenance = freshWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        WordList::instance().clear();
+        sharedApp().words().clear();
         const PeakMemory peak;
         TestSeams::answerNextFileDialog(filePath);
         state.ResumeTiming();

@@ -2,8 +2,8 @@
 #include "bench/WordListGenerator.h"
 
 #include "framework/Files.h"
-#include "framework/Text.h"
 #include "wordlist/Kvtml.h"
+#include "wordlist/SpanishOrder.h"
 
 #include <QFile>
 #include <QStringList>
@@ -55,7 +55,7 @@ std::vector<std::pair<QString, QString>> sortedPairs(int rows)
         pairs.emplace_back(phrase(random, englishSyllables), spanish);
     }
     std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const auto& a, const auto& b) { return compareSortKeys(a.first, b.first) < 0; });
+                     [](const auto& a, const auto& b) { return compareSpanishSortKeys(a.first, b.first) < 0; });
     return pairs;
 }
 

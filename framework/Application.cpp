@@ -66,6 +66,7 @@ Application::Application(MenuBar* defaultBar, Version version) : menuBar_(defaul
 Application::~Application()
 {
     Window::destroyAll();
+    Window::forgetMakers();
     registered = nullptr;
 }
 
@@ -80,9 +81,9 @@ bool Application::exists()
     return registered != nullptr;
 }
 
-void Application::addMenuHandler(const QString& itemName, std::function<bool()> handler)
+std::optional<QString> Application::addMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
-    handlers_.add(itemName, std::move(handler));
+    return handlers_.add(*menuBar_, itemName, std::move(handler));
 }
 
 void Application::quitForSystem()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class Application : public QObject
 {
@@ -29,13 +30,15 @@ public:
     static bool exists();
 
     MenuBar& defaultMenuBar() const { return *menuBar_; }
+    const Version& version() const { return version_; }
     qint32 MajorVersion() const { return version_.major; }
     qint32 MinorVersion() const { return version_.minor; }
     qint32 BugVersion() const { return version_.bug; }
     QString ShortVersion() const { return version_.shortVersion; }
     QString LongVersion() const { return version_.longVersion; }
 
-    void addMenuHandler(const QString& itemName, std::function<bool()> handler);
+    // Binds a handler to an item of the default bar; why it could not be bound.
+    std::optional<QString> addMenuHandler(const QString& itemName, std::function<bool()> handler);
     const MenuHandlers& menuHandlers() const { return handlers_; }
 
     // Closes every window, the default one first, then ends the event loop. Runs once.

@@ -28,23 +28,6 @@ int MsgBox(const QString& text, int code = MsgBoxCode::OKOnly, const QString& ti
 // goes to the error output at once, so a program ended before then still tells it.
 void MsgBoxLater(const QString& text, int code = MsgBoxCode::OKOnly);
 
-// A failure that may come again at once, such as that of a save run at every keystroke: the
-// player is told when it starts, and not again until an attempt has succeeded.
-class FailureNotice final
-{
-public:
-    // Whether to tell the player of this attempt's outcome.
-    bool toTell(bool failed)
-    {
-        const bool tell = failed && !told_;
-        told_ = failed;
-        return tell;
-    }
-
-private:
-    bool told_ = false;
-};
-
 struct MessageDialogButton
 {
     QString Caption;

@@ -1,7 +1,6 @@
 // The rows of a Listbox: plain text cells in a model that stays fast at a million rows.
 #include "framework/ListModel.h"
 
-#include "framework/Text.h"
 
 #include <algorithm>
 #include <numeric>
@@ -165,11 +164,13 @@ void ListModel::setAlignment(int column, Qt::Alignment alignment)
         Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }
 
-void ListModel::sortBy(int column, Qt::SortOrder order)
+void ListModel::sortBy(int column, Qt::SortOrder order, const TextOrder& textOrder)
 {
-    const bool sameOrder = column == sortColumn_ && order == sortOrder_;
+    Q_ASSERT(textOrder.key && textOrder.compare);
+    const bool sameOrder = column == sortColumn_ && order == sortOrder_ && textOrder.key == textOrder_.key;
     sortColumn_ = column;
     sortOrder_ = order;
+    textOrder_ = textOrder;
     if (!sameOrder)
         sortedRows_ = 0;
     if (rowCount() - sortedRows_ <= MaxRowsInsertedInOrder)
@@ -181,7 +182,7 @@ void ListModel::sortBy(int column, Qt::SortOrder order)
 
 bool ListModel::rowBefore(int row, int otherRow) const
 {
-    const int order = compareSortKeys(cell(row, sortColumn_), cell(otherRow, sortColumn_));
+    const int order = textOrder_.compare(cell(row, sortColumn_), cell(otherRow, sortColumn_));
     return sortOrder_ == Qt::AscendingOrder ? order < 0 : order > 0;
 }
 
@@ -224,7 +225,7 @@ void ListModel::sortAll(int column)
     std::vector<std::pair<std::string, qint32>> keyed;
     keyed.reserve(order_.size());
     for (size_t row = 0; row < order_.size(); ++row)
-        keyed.emplace_back(sortKey(cells_[size_t(order_[row]) * size_t(columns_) + size_t(column)]), qint32(row));
+        keyed.emplace_back(textOrder_.key(cells_[size_t(order_[row]) * size_t(columns_) + size_t(column)]), qint32(row));
     if (sortOrder_ == Qt::AscendingOrder)
         std::sort(keyed.begin(), keyed.end());
     else

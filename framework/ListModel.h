@@ -3,7 +3,16 @@
 
 #include <QAbstractTableModel>
 
+#include <string>
 #include <vector>
+
+// An order of texts: a key whose plain byte order is the order, and the comparison of two texts by
+// their keys without making them, which must agree with it.
+struct TextOrder
+{
+    std::string (*key)(QStringView text) = nullptr;
+    int (*compare)(QStringView a, QStringView b) = nullptr;
+};
 
 // Cells are stored row after row in one vector; the displayed order is a vector of indices into
 // it, so sorting and inserting into a sorted list move indices, not texts.
@@ -31,9 +40,9 @@ public:
     void setHeadings(const QStringList& headings);
     void setEditable(int column, bool editable);
     void setAlignment(int column, Qt::Alignment alignment);
-    // Reorders the rows by the cells of one column, keeping equal rows in their order. Rows added
-    // to a list already in that order are only moved to their places.
-    void sortBy(int column, Qt::SortOrder order);
+    // Reorders the rows by the cells of one column in an order of texts, keeping equal rows in
+    // their order. Rows added to a list already in that order are only moved to their places.
+    void sortBy(int column, Qt::SortOrder order, const TextOrder& textOrder);
 
 Q_SIGNALS:
     void cellTextChanged(int row, int column);
@@ -55,5 +64,6 @@ private:
     // The leading rows known to be in sortColumn_'s sortOrder_.
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    TextOrder textOrder_;
     qsizetype sortedRows_ = 0;
 };

@@ -10,6 +10,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The item of that name among items or anywhere below them.
+MenuItem* findItem(const QList<MenuItem*>& items, const QString& name)
+{
+    for (MenuItem* item : items) {
+        if (item->Name() == name)
+            return item;
+        if (MenuItem* found = findItem(item->children(), name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 MenuItem::MenuItem(QObject* parent, const QString& name, const QString& text, const QString& shortcut, QAction* action)
     : QObject(parent), text_(text), shortcut_(shortcut), action_(action)
 {
@@ -45,13 +61,7 @@ void MenuItem::setEnabled(bool enabled)
 
 MenuItem* MenuItem::Child(const QString& name) const
 {
-    for (MenuItem* child : children_) {
-        if (child->Name() == name)
-            return child;
-        if (MenuItem* found = child->Child(name))
-            return found;
-    }
-    return nullptr;
+    return findItem(children_, name);
 }
 
 MenuItem& MenuItem::addItem(const QString& name, const QString& text, const QString& shortcut, Role role)
@@ -83,13 +93,7 @@ MenuBar::~MenuBar()
 
 MenuItem* MenuBar::Child(const QString& name) const
 {
-    for (MenuItem* menu : menus_) {
-        if (menu->Name() == name)
-            return menu;
-        if (MenuItem* found = menu->Child(name))
-            return found;
-    }
-    return nullptr;
+    return findItem(menus_, name);
 }
 
 QMenuBar* MenuBar::createWidget(QWidget* parent) const
@@ -109,9 +113,16 @@ MenuItem& MenuBar::addMenu(const QString& name, const QString& text)
     return *item;
 }
 
-void MenuHandlers::add(const QString& itemName, std::function<bool()> handler)
+std::optional<QString> MenuHandlers::add(const MenuBar& bar, const QString& itemName, std::function<bool()> handler)
 {
+    if (!bar.Child(itemName)) {
+        unbound_.append(itemName);
+        const QString failure = u"The menu bar has no item named \"%1\" to bind a handler to"_s.arg(itemName);
+        qWarning("%s", qUtf8Printable(failure));
+        return failure;
+    }
     handlers_.append({itemName, std::move(handler)});
+    return std::nullopt;
 }
 
 bool MenuHandlers::has(const QString& itemName) const

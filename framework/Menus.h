@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -77,12 +78,17 @@ void addEditItems(MenuItem& edit, const QString& firstSeparator, const QString& 
 class MenuHandlers final
 {
 public:
-    void add(const QString& itemName, std::function<bool()> handler);
+    // Binds a handler to the item of that name in bar; why it could not be bound when the bar has
+    // no such item. A failed binding is also kept, for unboundNames().
+    std::optional<QString> add(const MenuBar& bar, const QString& itemName, std::function<bool()> handler);
     bool has(const QString& itemName) const;
     // Runs the handler; its result, false when there is none.
     bool run(const QString& itemName) const;
     QStringList names() const;
+    // The item names that bindings asked for and the bar did not have.
+    const QStringList& unboundNames() const { return unbound_; }
 
 private:
     QList<std::pair<QString, std::function<bool()>>> handlers_;
+    QStringList unbound_;
 };

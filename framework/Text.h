@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include <string>
-
 // Decimal text of a whole number.
 QString Str(qint64 value);
 
@@ -32,9 +30,3 @@ QString Chr(int code);
 
 // The framework's text equality: equal ignoring letter case.
 bool textEquals(const QString& a, const QString& b);
-
-// A key whose plain order is the list's order of texts: letter case, accents and the inverted
-// marks ¡ ¿ ignored, except that ñ is a letter of its own after n.
-std::string sortKey(QStringView text);
-// Compares the sort keys of two texts without making them: below, equal to or above 0.
-int compareSortKeys(QStringView a, QStringView b);

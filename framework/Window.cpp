@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -27,6 +28,12 @@ QList<Instance>& instances()
     return list;
 }
 
+QHash<std::type_index, std::function<Window*()>>& makers()
+{
+    static QHash<std::type_index, std::function<Window*()>> table;
+    return table;
+}
+
 void forget(const Window* window)
 {
     instances().removeIf([window](const Instance& i) { return i.window == window || i.window.isNull(); });
@@ -43,6 +50,20 @@ Qt::WindowFlags flagsFor(const WindowProperties& properties)
     if (properties.maximizeBox)
         flags |= Qt::WindowMaximizeButtonHint;
     return flags;
+}
+
+// A bar without menus, for a window made without an application object, as a test makes one.
+class EmptyBar final : public MenuBar
+{
+public:
+    explicit EmptyBar(QObject* parent) : MenuBar(parent) {}
+};
+
+MenuBar* defaultBar(QObject* window)
+{
+    if (Application::exists())
+        return &Application::instance().defaultMenuBar();
+    return new EmptyBar(window);
 }
 
 // Watches a window for its first paint, then hands the work to the event loop and goes.
@@ -76,7 +97,7 @@ private:
 
 Window::Window(const WindowProperties& properties)
     : QMainWindow(nullptr, flagsFor(properties)), content_(new QWidget(this)),
-      menuBar_(properties.menuBar ? properties.menuBar : &Application::instance().defaultMenuBar()),
+      menuBar_(properties.menuBar ? properties.menuBar : defaultBar(this)),
       closeBox_(properties.closeBox), visibleWhenCreated_(properties.visible)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -116,6 +137,23 @@ Window* Window::find(std::type_index type)
     return nullptr;
 }
 
+const Window::WindowMaker& Window::makerOf(std::type_index type)
+{
+    static const WindowMaker none;
+    const auto found = makers().constFind(type);
+    return found == makers().cend() ? none : *found;
+}
+
+void Window::setMaker(std::type_index type, WindowMaker make)
+{
+    makers().insert(type, std::move(make));
+}
+
+void Window::forgetMakers()
+{
+    makers().clear();
+}
+
 void Window::closeAll()
 {
     const QList<Instance> open = instances();
@@ -153,7 +191,7 @@ Window::ModalEnd Window::ShowModal()
         modalLoops_.removeOne(&loop);
         setWindowModality(modality);
     }
-    if (Application::exists() && Application::instance().isQuitting())
+    if (isQuitting())
         return ModalEnd::Quitting;
     return !self || self->closed_ ? ModalEnd::Closed : ModalEnd::Hidden;
 }
@@ -217,9 +255,14 @@ void Window::setTop(int top)
     setGeometry(frame);
 }
 
-void Window::addMenuHandler(const QString& itemName, std::function<bool()> handler)
+bool Window::isQuitting()
 {
-    handlers_.add(itemName, std::move(handler));
+    return Application::exists() && Application::instance().isQuitting();
+}
+
+std::optional<QString> Window::addMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    return handlers_.add(*menuBar_, itemName, std::move(handler));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)
@@ -255,7 +298,7 @@ void Window::pressCancelButton()
 void Window::closeEvent(QCloseEvent* event)
 {
     // A window without a close box is only hidden when anything but the program asks it to close.
-    if (!closeBox_ && !closeRequested_ && !Application::instance().isQuitting()) {
+    if (!closeBox_ && !closeRequested_ && !isQuitting()) {
         event->ignore();
         hide();
         return;

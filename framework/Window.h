@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+#include <type_traits>
 #include <typeindex>
 
 class MenuBar;
@@ -21,7 +23,8 @@ struct WindowProperties
     bool visible = true;
     // A movable modal window: a dialog with a title bar that blocks every other window while shown.
     bool movableModal = false;
-    // The bar the window shows; nullptr shows the application's default bar.
+    // The bar the window shows; nullptr shows the application's default bar, or an empty one when
+    // there is no application object.
     MenuBar* menuBar = nullptr;
 };
 
@@ -54,16 +57,31 @@ public:
     MenuBar& windowMenuBar() const { return *menuBar_; }
     const MenuHandlers& menuHandlers() const { return handlers_; }
 
-    // The implicit instance of a window class, made (and opened) on first reference.
+    // The implicit instance of a window class, made (and opened) on first reference: by the maker
+    // set for its class, else by its constructor without arguments.
     template <class W>
     static W& implicitInstance()
     {
         if (Window* existing = find(typeid(W)))
             return static_cast<W&>(*existing);
-        auto* window = new W;
+        W* window = nullptr;
+        if (const WindowMaker& maker = makerOf(typeid(W)))
+            window = static_cast<W*>(maker());
+        else if constexpr (std::is_default_constructible_v<W>)
+            window = new W;
+        Q_ASSERT_X(window, typeid(W).name(), "no maker set for a window class that needs one");
         window->open(typeid(W));
         return *window;
     }
+    // How every implicit instance of W is made from now on: the application gives its windows the
+    // data they show.
+    template <class W>
+    static void setMaker(std::function<W*()> make)
+    {
+        setMaker(typeid(W), [make = std::move(make)]() -> Window* { return make(); });
+    }
+    // Forgets every maker, for a fresh start.
+    static void forgetMakers();
     // The implicit instance if it exists, without making one.
     template <class W>
     static W* existingInstance()
@@ -86,7 +104,10 @@ protected:
     // Raised when the window closes.
     virtual void Event_Close() {}
 
-    void addMenuHandler(const QString& itemName, std::function<bool()> handler);
+    // Whether the program is quitting: a handler that waited on a message must then return at once.
+    static bool isQuitting();
+    // Binds a handler to an item of the window's bar; why it could not be bound.
+    std::optional<QString> addMenuHandler(const QString& itemName, std::function<bool()> handler);
 
     // Makes a control on the content area; the control's arguments follow its table's columns.
     template <class Control, class... Args>
@@ -99,7 +120,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    using WindowMaker = std::function<Window*()>;
     static Window* find(std::type_index type);
+    static const WindowMaker& makerOf(std::type_index type);
+    static void setMaker(std::type_index type, WindowMaker make);
     void open(std::type_index type);
     void pressDefaultButton();
     void pressCancelButton();

@@ -1,5 +1,5 @@
 // Fuzzes the preferences file's reader: sound is on when the first line says "True".
-#include "base/Preferences.h"
+#include "base/SoundSetting.h"
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -22,6 +22,14 @@ bool firstLineSaysTrue(const QByteArray& bytes)
     if (text.size() < 4 || qstrnicmp(text.constData(), "true", 4) != 0)
         return false;
     return text.size() == 4 || text[4] == '\n' || text[4] == '\r';
+}
+
+// The setting as the file gives it.
+bool readSoundSetting()
+{
+    SoundSetting setting;
+    setting.load();
+    return setting.SoundFlag();
 }
 
 // With no file, sound is on and the file is made holding "True".
@@ -48,11 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (bytes.isEmpty())
         checkMissingFile(path);
     writeFileBytes(path, bytes);
-    const bool soundOn = readSoundSetting();
+    SoundSetting setting;
+    setting.load();
+    const bool soundOn = setting.SoundFlag();
     FUZZ_REQUIRE(soundOn == firstLineSaysTrue(bytes));
 
     // Closing writes the one word back, which the next start reads the same way.
-    writeSoundSetting(soundOn);
+    setting.save();
     FUZZ_REQUIRE(readFileBytes(path) == (soundOn ? "True\n" : "False\n"));
     FUZZ_REQUIRE(readSoundSetting() == soundOn);
     return 0;

@@ -3,17 +3,11 @@
 #include "fuzz/FuzzSupport.h"
 #include "scores/ScoreFile.h"
 
-#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-FolderItem scoreFile()
-{
-    return FolderItem(QDir(scratchFolder()).filePath(u"lexorinohighscores.txt"_s));
-}
 
 // The name is the text before the first TAB and the score the text from there to a second TAB.
 void checkLineParsing(const QString& line)
@@ -34,24 +28,31 @@ void checkTable(const QList<ScoreEntry>& entries)
 }
 
 // A missing file is written with the default table, which is what it reads.
-void checkMissingFile(const FolderItem& file)
+void checkMissingFile(const PlayerFile& file)
 {
-    QFile::remove(file.path());
+    QFile::remove(file.item().path());
     FUZZ_REQUIRE(readScoreFile(file).entries == defaultScores());
-    FUZZ_REQUIRE(file.Exists());
+    FUZZ_REQUIRE(file.item().Exists());
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Never the player's own preferences.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratchFolder()));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = inputBytes(data, size);
     checkLineParsing(QString::fromUtf8(bytes));
 
-    const FolderItem file = scoreFile();
+    const PlayerFile file = highScoreFile();
     if (bytes.isEmpty())
         checkMissingFile(file);
-    writeFileBytes(file.path(), bytes);
+    writeFileBytes(file.item().path(), bytes);
     const QList<ScoreEntry> entries = readScoreFile(file).entries;
     checkTable(entries);
 

@@ -1,6 +1,5 @@
 // Fuzzes what the update check does with a reply: the three values cut out of it, the version
 // comparison and the offer's wording.
-#include "app/Version.h"
 #include "framework/Text.h"
 #include "fuzz/FuzzSupport.h"
 #include "update/UpdateText.h"
@@ -23,7 +22,15 @@ void checkValue(const QString& source, const QString& name)
     FUZZ_REQUIRE(value == (end < 0 ? QString() : rest.first(end)));
 }
 
-void checkVersionComparison(const QString& version, const Application::Version& running)
+// A running version's numbers, as the update window compares them.
+struct RunningVersion
+{
+    qint32 major;
+    qint32 minor;
+    qint32 bug;
+};
+
+void checkVersionComparison(const QString& version, const RunningVersion& running)
 {
     const bool current = isCurrentVersion(version, running.major, running.minor, running.bug);
     // Only equality counts, so no text names two versions.
@@ -42,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& name : {u"CurrentVersion"_s, u"Description"_s, u"Free"_s})
         checkValue(content, name);
 
-    const Application::Version running = applicationVersion();
+    const RunningVersion running{2, 3, 0};
     const QString version = returnValue(content, u"CurrentVersion"_s);
     checkVersionComparison(version, running);
     checkVersionComparison(content, running);

@@ -20,7 +20,7 @@ Style systemFontStyle()
 
 } // namespace
 
-Help::Help() : Window({.title = u"Help"_s, .width = 400, .height = 300, .menuBar = &MenuBar2::instance()})
+Help::Help(MenuBar2& bar) : Window({.title = u"Help"_s, .width = 400, .height = 300, .menuBar = &bar})
 {
     TextArea1 = add<TextArea>(u"TextArea1"_s, Place{20, 20, 360, 260}, helpText(), systemFontStyle());
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,6 +3,7 @@
 
 #include "framework/Window.h"
 
+class MenuBar2;
 class TextArea;
 
 class Help final : public Window
@@ -10,7 +11,8 @@ class Help final : public Window
     Q_OBJECT
 
 public:
-    Help();
+    // The window shows bar, the Help window's own.
+    explicit Help(MenuBar2& bar);
     static Help& instance() { return implicitInstance<Help>(); }
 
     TextArea* TextArea1 = nullptr;

@@ -1,20 +1,9 @@
 // The Help window's menu bar: File and Edit only.
 #include "help/MenuBar2.h"
 
-#include "framework/Application.h"
 #include "framework/Menus.h"
 
-#include <QPointer>
-
 using namespace Qt::StringLiterals;
-
-MenuBar2& MenuBar2::instance()
-{
-    static QPointer<MenuBar2> bar;
-    if (!bar)
-        bar = new MenuBar2(&Application::instance());
-    return *bar;
-}
 
 MenuBar2::MenuBar2(QObject* parent) : MenuBar(parent)
 {

@@ -1,8 +1,7 @@
 // The rules of a test, without a widget: the pairs not asked yet, each question and its choices,
-// the judging and the score. The state lives in Module1, and only this class writes it.
+// the judging and the score. The quiz owns the game's Module1 values, and only it writes those of a test.
 #include "quiz/Quiz.h"
 
-#include "base/Module1.h"
 #include "framework/ListModel.h"
 #include "quiz/ChoiceDraw.h"
 
@@ -24,29 +23,30 @@ void copyText(QString& to, const QString& text)
 
 qint32 Quiz::points() const
 {
-    return Module1::Points;
+    return module1_.Points;
 }
 
 qint32 Quiz::questionNumber() const
 {
-    return Module1::Question;
+    return module1_.Question;
 }
 
 bool Quiz::answerGiven() const
 {
-    return Module1::AnswerGivenFlag;
+    return module1_.AnswerGivenFlag;
 }
 
 bool Quiz::newHighScore() const
 {
-    return Module1::NewHighScoreFlag;
+    return module1_.NewHighScoreFlag;
 }
 
 void Quiz::reset()
 {
-    Module1::Points = 0;
-    Module1::Question = 0;
-    Module1::AnswerGivenFlag = false;
+    running_ = false;
+    module1_.Points = 0;
+    module1_.Question = 0;
+    module1_.AnswerGivenFlag = false;
 }
 
 // The arrays take the whole list, also beyond the 5000 pairs they start with. The index of right
@@ -55,14 +55,15 @@ void Quiz::begin(const ListModel& words)
 {
     Q_ASSERT(words.rowCount() >= MinimumPairs);
     reset();
-    Module1::Z = words.rowCount();
-    const qsizetype count = Module1::Z;
-    Module1::WordArray.resize(count);
-    Module1::DescriptionArray.resize(count);
-    Module1::NumberArray.resize(count);
-    QString* english = Module1::WordArray.data();
-    QString* spanish = Module1::DescriptionArray.data();
-    qint32* numbers = Module1::NumberArray.data();
+    running_ = true;
+    module1_.Z = words.rowCount();
+    const qsizetype count = module1_.Z;
+    module1_.WordArray.resize(count);
+    module1_.DescriptionArray.resize(count);
+    module1_.NumberArray.resize(count);
+    QString* english = module1_.WordArray.data();
+    QString* spanish = module1_.DescriptionArray.data();
+    qint32* numbers = module1_.NumberArray.data();
     rightAnswers_.build(words, [=](qint32 row, const QString& rowEnglish, const QString& rowSpanish) {
         copyText(english[row], rowEnglish);
         copyText(spanish[row], rowSpanish);
@@ -72,13 +73,13 @@ void Quiz::begin(const ListModel& words)
 
 Quiz::Question Quiz::nextQuestion()
 {
-    Q_ASSERT(Module1::Question < QuestionsPerTest && Module1::Z >= 1);
-    Module1::Question += 1;
-    Module1::AnswerGivenFlag = false;
+    Q_ASSERT(module1_.Question < QuestionsPerTest && module1_.Z >= 1);
+    module1_.Question += 1;
+    module1_.AnswerGivenFlag = false;
     QuestionDraw draw =
-        drawQuestion(Module1::NumberArray, Module1::WordArray, Module1::DescriptionArray, Module1::Z, rightAnswers_);
-    askedSpanish_ = Module1::DescriptionArray[draw.asked];
-    Module1::CorrectAnswer = Module1::WordArray[draw.asked];
+        drawQuestion(module1_.NumberArray, module1_.WordArray, module1_.DescriptionArray, module1_.Z, rightAnswers_);
+    askedSpanish_ = module1_.DescriptionArray[draw.asked];
+    module1_.CorrectAnswer = module1_.WordArray[draw.asked];
     shuffleTexts(draw.choices);
     removePair(draw.asked);
     return {askedSpanish_, std::move(draw.choices)};
@@ -88,33 +89,36 @@ Quiz::Question Quiz::nextQuestion()
 // since every draw is uniform. NumberArray keeps 0 to Z - 1 in order.
 void Quiz::removePair(qint32 index)
 {
-    const qint32 last = Module1::Z - 1;
-    Module1::WordArray[index].swap(Module1::WordArray[last]);
-    Module1::DescriptionArray[index].swap(Module1::DescriptionArray[last]);
-    Module1::WordArray.removeLast();
-    Module1::DescriptionArray.removeLast();
-    Module1::NumberArray.removeLast();
-    Module1::Z -= 1;
+    const qint32 last = module1_.Z - 1;
+    module1_.WordArray[index].swap(module1_.WordArray[last]);
+    module1_.DescriptionArray[index].swap(module1_.DescriptionArray[last]);
+    module1_.WordArray.removeLast();
+    module1_.DescriptionArray.removeLast();
+    module1_.NumberArray.removeLast();
+    module1_.Z -= 1;
 }
 
 Quiz::Verdict Quiz::judge(const QString& answer)
 {
-    Q_ASSERT(Module1::Question >= 1);
-    Module1::AnswerGivenFlag = true;
+    Q_ASSERT(module1_.Question >= 1);
+    module1_.AnswerGivenFlag = true;
     const bool right = rightAnswers_.isRight(AnswerText(askedSpanish_), AnswerText(answer));
-    Module1::Points += right ? RightPoints : WrongPoints;
-    return {right, Module1::Question >= QuestionsPerTest, Module1::CorrectAnswer};
+    module1_.Points += right ? RightPoints : WrongPoints;
+    const bool finished = module1_.Question >= QuestionsPerTest;
+    if (finished)
+        running_ = false;
+    return {right, finished, module1_.CorrectAnswer};
 }
 
 bool Quiz::checkScore(const std::function<double()>& tenthScore)
 {
-    Module1::NewHighScoreFlag = Module1::Points > 0 && tenthScore() < Module1::Points;
-    return Module1::NewHighScoreFlag;
+    module1_.NewHighScoreFlag = module1_.Points > 0 && tenthScore() < module1_.Points;
+    return module1_.NewHighScoreFlag;
 }
 
 // The answer flag stays: clearing it here would let the last answer, or one of a test started
 // meanwhile, be given twice. The next question or test clears it.
 void Quiz::entryMade()
 {
-    Module1::NewHighScoreFlag = false;
+    module1_.NewHighScoreFlag = false;
 }

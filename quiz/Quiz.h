@@ -1,7 +1,8 @@
 // The rules of a test, without a widget: the pairs not asked yet, each question and its choices,
-// the judging and the score. The state lives in Module1, and only this class writes it.
+// the judging and the score. The quiz owns the game's Module1 values, and only it writes those of a test.
 #pragma once
 
+#include "base/Module1.h"
 #include "quiz/RightAnswers.h"
 
 #include <QList>
@@ -31,11 +32,18 @@ public:
         QString correctAnswer;
     };
 
+    // The values by their names in the game's rules; the name last entered is the Congratulations window's to write.
+    const Module1& state() const { return module1_; }
+    Module1& state() { return module1_; }
+
     qint32 points() const;
     // 1 to 20 while a test runs; 0 before its first question.
     qint32 questionNumber() const;
     bool answerGiven() const;
     bool newHighScore() const;
+    // From the set-up of a test's first question until its last answer or a reset: the time the
+    // player must not see the word list, and a question is on show.
+    bool running() const { return running_; }
     // The Spanish of the question last drawn.
     const QString& askedSpanish() const { return askedSpanish_; }
 
@@ -62,4 +70,6 @@ private:
     // Built when a test begins; judges every answer of the test.
     RightAnswers rightAnswers_;
     QString askedSpanish_;
+    Module1 module1_;
+    bool running_ = false;
 };

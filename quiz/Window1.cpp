@@ -1,11 +1,10 @@
 // The main window: the test is played here; closing it saves and quits.
 #include "quiz/Window1.h"
 
-#include "base/Module1.h"
 #include "base/OutsideAddresses.h"
-#include "base/Preferences.h"
+#include "base/SoundEffects.h"
+#include "base/SoundSetting.h"
 #include "base/SpanishVoice.h"
-#include "framework/Application.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
 #include "framework/Sound.h"
@@ -20,12 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void play(Sound* sound)
-{
-    if (Module1::SoundFlag && sound)
-        sound->Play();
-}
 
 void start(Timer* timer)
 {
@@ -44,8 +37,10 @@ void setButton(PushButton* button, Enabling enabling, Defaulting defaulting)
 
 } // namespace
 
-Window1::Window1()
-    : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true})
+Window1::Window1(Quiz& quiz, WordList& words, HighScoreTable& scores, SoundSetting& sound, SoundEffects& effects,
+                 SpanishVoice& voice)
+    : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true}),
+      quiz_(quiz), words_(words), scores_(scores), sound_(sound), effects_(effects), voice_(voice)
 {
     const Style bold{.bold = true};
     const Style centred{.bold = true, .align = Qt::AlignHCenter};
@@ -105,8 +100,8 @@ void Window1::Event_Open()
 void Window1::Event_Close()
 {
     savePlist();
-    WordList::instance().save();
-    Application::instance().Quit();
+    words_.save();
+    Q_EMIT closed();
 }
 
 // The idle state, which hides the Scores window when there is one.
@@ -155,7 +150,7 @@ void Window1::Setup()
 {
     if (!waitForEnoughPairs())
         return;
-    quiz_.begin(WordList::instance().rows());
+    quiz_.begin(words_.rows());
     HandleChoices();
     ComboBox1->setEnabled(true);
     ComboBox1->setFocus();
@@ -167,10 +162,10 @@ void Window1::Setup()
 
 bool Window1::waitForEnoughPairs()
 {
-    while (WordList::instance().count() < Quiz::MinimumPairs) {
+    while (words_.count() < Quiz::MinimumPairs) {
         MsgBox(u"You must have at least 30 Spanish words to play this game.  I will open the Maintenance window so "
                u"that you can add more Spanish words."_s);
-        if (Application::instance().isQuitting())
+        if (isQuitting())
             return false;
         Maintenance& maintenance = Maintenance::instance();
         maintenance.setTop(70);
@@ -204,7 +199,7 @@ void Window1::Enter_Action()
 {
     const Quiz::Verdict verdict = quiz_.judge(ComboBox1->currentText());
     if (!verdict.right) {
-        play(Module1::Laser());
+        effects_.play(effects_.Laser());
         Answer->setText(verdict.correctAnswer);
         if (verdict.finished)
             start(Timer1);
@@ -219,7 +214,7 @@ void Window1::Enter_Action()
         Banner->setText(u"Excellent!"_s);
         Banner->show();
         showPoints();
-        play(Module1::OK3());
+        effects_.play(effects_.OK3());
         start(Timer3);
     }
     setButton(Enter, Disabled, NotDefault);
@@ -239,7 +234,7 @@ void Window1::endTest(bool rightAnswer)
     }
     CheckScore();
     if (quiz_.newHighScore()) {
-        play(Module1::Applause());
+        effects_.play(effects_.Applause());
         Congratulations& congratulations = Congratulations::instance();
         connect(&congratulations, &Congratulations::entryMade, this, &Window1::Congratulations_EntryMade,
                 Qt::UniqueConnection);
@@ -255,7 +250,7 @@ void Window1::endTest(bool rightAnswer)
 
 void Window1::CheckScore()
 {
-    quiz_.checkScore([] { return HighScoreTable::instance().tenthScore(); });
+    quiz_.checkScore([this] { return scores_.tenthScore(); });
 }
 
 void Window1::Congratulations_EntryMade()
@@ -322,14 +317,12 @@ void Window1::showQuestionNumber()
 
 void Window1::getPlist()
 {
-    Module1::SoundFlag = readSoundSetting();
-    windowMenuBar().Child(u"SoundOn"_s)->setChecked(Module1::SoundFlag);
-    windowMenuBar().Child(u"SoundOff"_s)->setChecked(!Module1::SoundFlag);
+    sound_.load();
 }
 
 void Window1::savePlist()
 {
-    writeSoundSetting(Module1::SoundFlag);
+    sound_.save();
 }
 
 bool Window1::_FilePrintHelp_Action()
@@ -337,11 +330,10 @@ bool Window1::_FilePrintHelp_Action()
     return printHelpText();
 }
 
-// While a test runs, its Start Test button is disabled and its question is shown.
 bool Window1::_SoundSpeakSpanish_Action()
 {
-    if (StartTest->isEnabled())
+    if (!quiz_.running())
         return false;
-    SpanishVoice::instance().speak(quiz_.askedSpanish());
+    voice_.speak(quiz_.askedSpanish());
     return true;
 }

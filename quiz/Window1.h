@@ -6,13 +6,25 @@
 #include "framework/Window.h"
 #include "quiz/Quiz.h"
 
+class HighScoreTable;
+class SoundEffects;
+class SoundSetting;
+class SpanishVoice;
+class WordList;
+
 class Window1 final : public Window
 {
     Q_OBJECT
 
 public:
-    Window1();
+    // The window plays tests of quiz on words, enters high scores into scores, plays effects as
+    // sound says, and speaks a question's Spanish with voice.
+    Window1(Quiz& quiz, WordList& words, HighScoreTable& scores, SoundSetting& sound, SoundEffects& effects,
+            SpanishVoice& voice);
     static Window1& instance() { return implicitInstance<Window1>(); }
+
+    // The rules of the test on show.
+    const Quiz& quiz() const { return quiz_; }
 
     // The control named Label hides the class of that name inside this class, hence ::Label.
     TextField* ChosenWord;
@@ -35,6 +47,10 @@ public:
     Timer* Timer3;
     ::Label* TestOver;
     PushButton* Kagi;
+
+Q_SIGNALS:
+    // The window has closed, having saved the player's files: the program ends with it.
+    void closed();
 
 protected:
     void Event_Open() override;
@@ -69,5 +85,10 @@ private:
     void showQuestionNumber();
 
     // The rules of the test on show; the window shows what it answers.
-    Quiz quiz_;
+    Quiz& quiz_;
+    WordList& words_;
+    HighScoreTable& scores_;
+    SoundSetting& sound_;
+    SoundEffects& effects_;
+    SpanishVoice& voice_;
 };

@@ -2,7 +2,6 @@
 #include "scores/Congratulations.h"
 
 #include "base/Module1.h"
-#include "framework/Application.h"
 #include "scores/GameScores.h"
 #include "scores/HighScoreTable.h"
 
@@ -10,8 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-Congratulations::Congratulations()
-    : Window({.title = u"Congratulations!"_s, .width = 358, .height = 95, .closeBox = true, .minimizeBox = true})
+Congratulations::Congratulations(HighScoreTable& table, Module1& module1)
+    : Window({.title = u"Congratulations!"_s, .width = 358, .height = 95, .closeBox = true, .minimizeBox = true}),
+      table_(table), module1_(module1)
 {
     StaticText1 =
         add<Label>(u"StaticText1"_s, Place{20, 20, 318, 20}, u"Congratulations!  Your score is in the top ten."_s,
@@ -26,13 +26,11 @@ Congratulations::Congratulations()
     NameField->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[A-Za-z0-9]{0,10}"_s), NameField));
     connect(NameField, &TextField::textChanged, this, &Congratulations::NameField_TextChange);
     connect(Enter, &PushButton::action, this, &Congratulations::Enter_Action);
-    if (Application::exists())
-        connect(&Application::instance(), &Application::quitStarted, this, &Congratulations::enterBeforeSystemEnd);
 }
 
 void Congratulations::Event_Open()
 {
-    NameField->setText(Module1::Name);
+    NameField->setText(module1_.Name);
 }
 
 void Congratulations::offer(qint32 score)
@@ -48,21 +46,19 @@ void Congratulations::NameField_TextChange()
 
 void Congratulations::Enter_Action()
 {
-    Module1::Name = NameField->text();
+    module1_.Name = NameField->text();
     Hide();
     // Made first: a Scores window made after a closed one reads the file, then shows the entry.
     GameScores& scores = GameScores::instance();
-    HighScoreTable::instance().enter(Module1::Name, score_);
+    table_.enter(module1_.Name, score_);
     scores.setLeft(600);
     scores.setTop(70);
     scores.Show();
     Q_EMIT entryMade();
 }
 
-// When the system ends the program, nobody may be there to press Enter: the score is entered
-// with the name as typed so far rather than lost.
 void Congratulations::enterBeforeSystemEnd()
 {
-    if (isVisible() && Application::instance().isUnattended())
+    if (isVisible())
         Enter_Action();
 }

@@ -4,17 +4,24 @@
 #include "framework/Controls.h"
 #include "framework/Window.h"
 
+class HighScoreTable;
+struct Module1;
+
 class Congratulations final : public Window
 {
     Q_OBJECT
 
 public:
-    Congratulations();
+    // Enters scores into table; module1 keeps the name last entered.
+    Congratulations(HighScoreTable& table, Module1& module1);
     static Congratulations& instance() { return implicitInstance<Congratulations>(); }
 
     // Shows the window for a test's final score, which Enter enters. A window still open from an
     // earlier test takes the new score.
     void offer(qint32 score);
+    // When the system ends the program, nobody may be there to press Enter: a score on offer is
+    // entered with the name as typed so far rather than lost.
+    void enterBeforeSystemEnd();
 
     Label* StaticText1;
     Label* StaticText2;
@@ -31,9 +38,10 @@ protected:
 private:
     void NameField_TextChange();
     void Enter_Action();
-    void enterBeforeSystemEnd();
 
     // The final score of the test the window was last offered for; a test started meanwhile does
     // not change what enters the table.
     qint32 score_ = 0;
+    HighScoreTable& table_;
+    Module1& module1_;
 };

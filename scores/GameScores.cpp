@@ -7,12 +7,13 @@
 
 using namespace Qt::StringLiterals;
 
-GameScores::GameScores() : Window({.title = u"High Scores"_s, .width = 250, .height = 236})
+GameScores::GameScores(HighScoreTable& table)
+    : Window({.title = u"High Scores"_s, .width = 250, .height = 236}), table_(table)
 {
     HighScores = add<Listbox>(u"HighScores"_s, Place{20, 20, 210, 158}, QList<int>{65, 35}, Style{});
     ClearScores = add<PushButton>(u"ClearScores"_s, Place{75, 196, 100, 20}, u"Clear Scores"_s, Style{.bold = true});
 
-    HighScores->showModel(HighScoreTable::instance().rows());
+    HighScores->showModel(table_.rows());
     HighScores->setHeadings({u"Name"_s, u"Score"_s});
     HighScores->setAccessibleName(u"High scores"_s);
     // Without scroll bars all ten places must be in sight.
@@ -30,23 +31,23 @@ void GameScores::Event_Open()
     HighScores->setColumnAlignment(0, Qt::AlignHCenter);
     HighScores->setColumnAlignment(1, Qt::AlignHCenter);
     HighScores->setColumnType(0, Listbox::Editable);
-    HighScoreTable::instance().prepareForWindow();
+    table_.prepareForWindow();
 }
 
 void GameScores::Event_Close()
 {
-    HighScoreTable::instance().readAgainForNextWindow();
+    table_.readAgainForNextWindow();
 }
 
 // Every keystroke of a rename saves, so the name as finally typed is on file when the edit ends.
 void GameScores::HighScores_CellTextChange()
 {
-    HighScoreTable::instance().save();
+    table_.save();
 }
 
 void GameScores::ClearScores_Action()
 {
     if (MsgBox(u"Last chance - I'm going to clear the scores!"_s, MsgBoxCode::ConfirmLoss) != MsgBoxOK)
         return;
-    HighScoreTable::instance().clear();
+    table_.clear();
 }

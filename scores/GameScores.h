@@ -3,6 +3,7 @@
 
 #include "framework/Window.h"
 
+class HighScoreTable;
 class Listbox;
 class PushButton;
 
@@ -11,7 +12,7 @@ class GameScores final : public Window
     Q_OBJECT
 
 public:
-    GameScores();
+    explicit GameScores(HighScoreTable& table);
     static GameScores& instance() { return implicitInstance<GameScores>(); }
 
     // Shows the high-score table: rows 0 to 9, best first, column 0 the name, column 1 the score.
@@ -25,4 +26,6 @@ protected:
 private:
     void HighScores_CellTextChange();
     void ClearScores_Action();
+
+    HighScoreTable& table_;
 };

@@ -18,8 +18,7 @@ QList<ScoreEntry> HighScoreTable::entries() const
 
 void HighScoreTable::load()
 {
-    const FolderItem file = highScoreFile();
-    const ScoreFileRead read = readScoreFile(file);
+    const ScoreFileRead read = readScoreFile(file_);
     std::vector<QString> cells;
     for (const ScoreEntry& entry : read.entries) {
         cells.push_back(entry.name);
@@ -30,19 +29,14 @@ void HighScoreTable::load()
     // The file is written only when the table changes, so it stays as it is until the player
     // enters, renames or clears a score.
     if (!read.failure.isEmpty())
-        MsgBoxLater(
-            u"Your high scores could not be read from the file \"%1\": %2. The table starts empty, and the "
-            u"file is left as it is until a score is entered, renamed or cleared."_s.arg(file.path(), read.failure),
-            MsgBoxCode::StopIcon);
+        Q_EMIT readFailed(file_.item().path(), read.failure);
 }
 
 void HighScoreTable::save()
 {
-    const FolderItem file = highScoreFile();
-    const std::optional<QString> failure = writeScoreFile(file, entries());
+    const std::optional<QString> failure = writeScoreFile(file_, entries());
     if (saveFailure_.toTell(failure.has_value()))
-        MsgBox(u"Your high scores could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure),
-               MsgBoxCode::StopIcon);
+        Q_EMIT saveFailed(file_.item().path(), *failure);
 }
 
 // The new entry joins below the ten as an eleventh row, which the bubble sort ranks and the

@@ -1,16 +1,15 @@
 // The high-score table: ten names and scores, read at start-up and saved at every change.
 #pragma once
 
-#include "framework/Dialogs.h"
+#include "scores/ScoreFile.h"
 #include "framework/ListModel.h"
-#include "framework/SharedInstance.h"
 #include "scores/ScoreTable.h"
 
 #include <QObject>
 
-// Rows 0 to 9 are the table, best first: column 0 the name, column 1 the score text. One table is
-// made at start-up, reached by instance(), and shared by the windows that show and change it.
-class HighScoreTable final : public QObject, public SharedInstance<HighScoreTable>
+// Rows 0 to 9 are the table, best first: column 0 the name, column 1 the score text. The
+// application makes the one table and gives it to the windows that show and change it.
+class HighScoreTable final : public QObject
 {
     Q_OBJECT
 
@@ -21,9 +20,9 @@ public:
     QList<ScoreEntry> entries() const;
 
     // Reads the high-score file in place of the rows, writing the default file first when there
-    // is none; the player is told when it cannot be read.
+    // is none (readFailed when it cannot be read).
     void load();
-    // Writes rows 0 to 9 to the file; tells the player when that fails.
+    // Writes rows 0 to 9 to the file (saveFailed when that fails).
     void save();
     // Ranks a new entry into the table and saves it; the lowest of the eleven entries leaves.
     void enter(const QString& name, qint32 score);
@@ -38,9 +37,15 @@ public:
     // Called as a Scores window is made: reads the file again when the last one was closed.
     void prepareForWindow();
 
+Q_SIGNALS:
+    void readFailed(const QString& path, const QString& reason);
+    // Raised when a run of failed saves starts, not again until a save has succeeded.
+    void saveFailed(const QString& path, const QString& reason);
+
 private:
     void showEntries(const QList<ScoreEntry>& entries);
 
+    PlayerFile file_ = highScoreFile();
     ListModel rows_{nullptr, 2};
     bool readAgain_ = false;
     // A rename saves at every keystroke.

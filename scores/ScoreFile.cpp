@@ -11,11 +11,17 @@ namespace {
 
 const QString Tab = Chr(9);
 
+void writeScoreLines(TextOutputStream& stream, const QList<ScoreEntry>& entries)
+{
+    for (const ScoreEntry& entry : entries.first(std::min(entries.size(), ScoreTableSize)))
+        stream.WriteLine(entry.name + Tab + entry.score);
+}
+
 } // namespace
 
-FolderItem highScoreFile()
+PlayerFile highScoreFile()
 {
-    return SpecialFolder::Preferences().Child(u"lexorinohighscores.txt"_s);
+    return PlayerFile(u"lexorinohighscores.txt"_s);
 }
 
 ScoreEntry parseScoreLine(const QString& line)
@@ -23,26 +29,19 @@ ScoreEntry parseScoreLine(const QString& line)
     return {NthField(line, Tab, 1), NthField(line, Tab, 2)};
 }
 
-ScoreFileRead readScoreFile(const FolderItem& file)
+ScoreFileRead readScoreFile(const PlayerFile& file)
 {
-    removeUnfinishedSaves(file);
-    // One attempt at creation: a folder that cannot be written must not hold the program up.
-    if (!file.Exists())
-        static_cast<void>(writeScoreFile(file, defaultScores()));
-    const TextFileRead read = file.OpenAsTextFile();
-    // A file that could not even be made is no player's file: nothing to tell of until a save.
+    const TextFileRead read =
+        file.read(TextEncoding::UTF8, [](TextOutputStream& stream) { writeScoreLines(stream, defaultScores()); });
     if (!read.stream)
-        return {defaultScores(), file.Exists() ? read.failure : QString()};
+        return {defaultScores(), read.failure};
     QList<ScoreEntry> entries;
     for (qsizetype row = 0; row < ScoreTableSize; ++row)
         entries.append(parseScoreLine(read.stream->ReadLine()));
     return {entries, {}};
 }
 
-std::optional<QString> writeScoreFile(const FolderItem& file, const QList<ScoreEntry>& entries)
+std::optional<QString> writeScoreFile(const PlayerFile& file, const QList<ScoreEntry>& entries)
 {
-    const std::unique_ptr<TextOutputStream> stream = file.CreateTextFile();
-    for (const ScoreEntry& entry : entries.first(std::min(entries.size(), ScoreTableSize)))
-        stream->WriteLine(entry.name + Tab + entry.score);
-    return stream->Close();
+    return file.save([&entries](TextOutputStream& stream) { writeScoreLines(stream, entries); });
 }

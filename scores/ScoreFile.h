@@ -1,11 +1,11 @@
 // The high-score file: ten lines of name, TAB, score in the preferences folder.
 #pragma once
 
-#include "framework/Files.h"
+#include "base/PlayerFile.h"
 #include "scores/ScoreTable.h"
 
 // lexorinohighscores.txt in the preferences folder.
-FolderItem highScoreFile();
+PlayerFile highScoreFile();
 
 // A line's text before the first TAB is the name, the text up to a second TAB the score;
 // a line without a TAB is all name.
@@ -21,8 +21,8 @@ struct ScoreFileRead
 // The ten entries of the file, which is first written with the default entries if it does not
 // exist. Missing lines read as empty entries and lines after the tenth are ignored. A file that
 // cannot be created or read gives the default entries.
-ScoreFileRead readScoreFile(const FolderItem& file);
+ScoreFileRead readScoreFile(const PlayerFile& file);
 
 // Replaces the file with the first ten entries, one line each. The reason when the file could
 // not be written; it then keeps its old content.
-std::optional<QString> writeScoreFile(const FolderItem& file, const QList<ScoreEntry>& entries);
+std::optional<QString> writeScoreFile(const PlayerFile& file, const QList<ScoreEntry>& entries);

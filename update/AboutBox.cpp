@@ -2,7 +2,6 @@
 #include "update/AboutBox.h"
 
 #include "base/OutsideAddresses.h"
-#include "framework/Application.h"
 #include "framework/Desktop.h"
 
 using namespace Qt::StringLiterals;
@@ -13,7 +12,7 @@ const QString credits = u"Developed by\nLexorino team\n\nSr. Beta Tester\nour fi
 
 } // namespace
 
-AboutBox::AboutBox() : Window({.title = u"About..."_s, .width = 264, .height = 258})
+AboutBox::AboutBox(const Application::Version& version) : Window({.title = u"About..."_s, .width = 264, .height = 258})
 {
     const Style systemBold{.font = {}, .size = 13, .bold = true};
     PushButton1 = add<PushButton>(u"PushButton1"_s, Place{72, 180, 120, 21}, u"Email Author"_s, systemBold);
@@ -26,7 +25,7 @@ AboutBox::AboutBox() : Window({.title = u"About..."_s, .width = 264, .height = 2
     StaticText3 = add<Label>(u"StaticText3"_s, Place{72, 60, 56, 20}, u"Version:"_s, Style{.size = 12, .bold = true});
     StaticText4 = add<Label>(u"StaticText4"_s, Place{113, 60, 79, 20}, u"2.3.0 Intel"_s,
                              Style{.size = 12, .bold = true, .align = Qt::AlignRight});
-    StaticText4->setText(Application::instance().LongVersion());
+    StaticText4->setText(version.longVersion);
 
     connect(PushButton1, &PushButton::action, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &PushButton::action, this, &AboutBox::PushButton2_Action);

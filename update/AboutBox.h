@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Controls.h"
+#include "framework/Application.h"
 #include "framework/Window.h"
 
 class AboutBox final : public Window
@@ -9,7 +10,8 @@ class AboutBox final : public Window
     Q_OBJECT
 
 public:
-    AboutBox();
+    // version is the program's own, which the window shows or compares.
+    explicit AboutBox(const Application::Version& version);
     static AboutBox& instance() { return implicitInstance<AboutBox>(); }
 
     PushButton* PushButton1;

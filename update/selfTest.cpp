@@ -1,19 +1,18 @@
 // The Self Test window: the version and the button that checks for updates.
 #include "update/selfTest.h"
 
-#include "framework/Application.h"
 #include "update/updateWindow.h"
 
 #include <tuple>
 
 using namespace Qt::StringLiterals;
 
-selfTest::selfTest() : Window({.title = u"Self Test"_s, .width = 231, .height = 92})
+selfTest::selfTest(const Application::Version& version) : Window({.title = u"Self Test"_s, .width = 231, .height = 92})
 {
     StaticText1 = add<Label>(u"StaticText1"_s, Place{45, 19, 67, 20}, u"Version:"_s, Style{.size = 12, .bold = true});
     StaticText2 = add<Label>(u"StaticText2"_s, Place{92, 18, 93, 20}, u"2.3.0 Intel"_s,
                              Style{.font = {}, .size = 13, .bold = true, .align = Qt::AlignRight});
-    StaticText2->setText(Application::instance().LongVersion());
+    StaticText2->setText(version.longVersion);
     PushButton1 = add<PushButton>(u"PushButton1"_s, Place{45, 51, 140, 21}, u"Check for Updates"_s,
                                   Style{.size = 12, .bold = true});
     PushButton1->setDefault(true);

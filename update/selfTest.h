@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Controls.h"
+#include "framework/Application.h"
 #include "framework/Window.h"
 
 class selfTest final : public Window
@@ -9,7 +10,8 @@ class selfTest final : public Window
     Q_OBJECT
 
 public:
-    selfTest();
+    // version is the program's own, which the window shows or compares.
+    explicit selfTest(const Application::Version& version);
     static selfTest& instance() { return implicitInstance<selfTest>(); }
 
     Label* StaticText1;

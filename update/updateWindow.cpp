@@ -2,7 +2,6 @@
 #include "update/updateWindow.h"
 
 #include "base/OutsideAddresses.h"
-#include "framework/Application.h"
 #include "framework/Desktop.h"
 #include "framework/Dialogs.h"
 #include "framework/Text.h"
@@ -11,8 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
-updateWindow::updateWindow()
-    : Window({.title = u"Update"_s, .width = 300, .height = 120, .minimizeBox = true, .movableModal = true})
+updateWindow::updateWindow(const Application::Version& version)
+    : Window({.title = u"Update"_s, .width = 300, .height = 120, .minimizeBox = true, .movableModal = true}),
+      version_(version)
 {
     StaticText1 = add<Label>(u"StaticText1"_s, Place{20, 19, 266, 20}, u"Checking for updates..."_s, Style{.size = 12});
     ProgressBar1 = add<ProgressBar>(u"ProgressBar1"_s, Place{20, 46, 260, 12}, 100);
@@ -62,8 +62,7 @@ void updateWindow::hp_PageReceived(const QString&, int status, const InternetHea
     const bool freeUpgrade = textEquals(returnValue(content, u"Free"_s), u"Yes"_s);
     ProgressBar1->setVisible(false);
 
-    const Application& app = Application::instance();
-    if (isCurrentVersion(version, app.MajorVersion(), app.MinorVersion(), app.BugVersion()))
+    if (isCurrentVersion(version, version_.major, version_.minor, version_.bug))
         reportCurrentVersion();
     else
         askUpgrade(version, description, OutsideAddresses::DownloadPage, freeUpgrade);
@@ -84,7 +83,7 @@ void updateWindow::askUpgrade(const QString& newVersion, const QString& descript
 {
     MessageDialog dialog;
     dialog.Title = u"New version available!"_s;
-    dialog.Message = newVersionMessage(newVersion, Application::instance().ShortVersion(), freeUpgrade);
+    dialog.Message = newVersionMessage(newVersion, version_.shortVersion, freeUpgrade);
     dialog.Explanation = description;
     dialog.CancelButton.Visible = true;
     dialog.AlternateActionButton = {u"Go to Website"_s, true};

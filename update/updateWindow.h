@@ -4,6 +4,7 @@
 #include "framework/Controls.h"
 #include "framework/Http.h"
 #include "framework/Timer.h"
+#include "framework/Application.h"
 #include "framework/Window.h"
 
 class updateWindow final : public Window
@@ -11,7 +12,8 @@ class updateWindow final : public Window
     Q_OBJECT
 
 public:
-    updateWindow();
+    // version is the program's own, which the window shows or compares.
+    explicit updateWindow(const Application::Version& version);
     static updateWindow& instance() { return implicitInstance<updateWindow>(); }
 
     // When true, finding the current version closes the window without telling the player.
@@ -38,4 +40,6 @@ private:
     void PushButton1_Action();
     void Deadline_Action();
     void reportCurrentVersion();
+
+    Application::Version version_;
 };

@@ -35,17 +35,18 @@ bool playerSwapsColumns(const QString& path)
 }
 
 // The default word list as rows, for a list box to show.
-ListModel* defaultListModel(QObject* parent)
+ListModel* defaultListModel(QObject* parent, WordList& words)
 {
     auto* model = new ListModel(parent, 2);
-    model->appendRows(rowCells(WordList::instance().defaultPairs()));
+    model->appendRows(rowCells(words.defaultPairs()));
     return model;
 }
 
 } // namespace
 
-Maintenance::Maintenance()
-    : Window({.title = u"Lexorino Maintenance"_s, .width = 586, .height = 445, .closeBox = false, .visible = false})
+Maintenance::Maintenance(WordList& words, SpanishVoice& voice)
+    : Window({.title = u"Lexorino Maintenance"_s, .width = 586, .height = 445, .closeBox = false, .visible = false}),
+      words_(words), voice_(voice)
 {
     const Style bold{.bold = true};
     const Style plain;
@@ -74,8 +75,8 @@ Maintenance::Maintenance()
                                 u"Unusual characters (f/u/w copy/paste): ’ ¡ ! ¿ ? á é í ñ ó ü "_s,
                                 Style{.align = Qt::AlignHCenter});
 
-    Wordwell->showModel(WordList::instance().rows());
-    Wordwell1->showModel(*defaultListModel(Wordwell1));
+    Wordwell->showModel(words_.rows());
+    Wordwell1->showModel(*defaultListModel(Wordwell1, words_));
     Wordwell->setGridStyle(Qt::DotLine);
     Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditField1->setReadOnly(true);
@@ -117,13 +118,13 @@ void Maintenance::Event_Close()
 
 void Maintenance::savePlist1()
 {
-    WordList::instance().save();
+    words_.save();
 }
 
 // Deliberately grouped (1,840), unlike the counts that Use Default List and Clear Table show.
 void Maintenance::showRowCount()
 {
-    NumRows->setText(Format(WordList::instance().count(), CountPattern));
+    NumRows->setText(Format(words_.count(), CountPattern));
 }
 
 QString Maintenance::getNewFileData()
@@ -143,7 +144,7 @@ QString Maintenance::getNewFileData()
     if (imported.form == FileForm::RowLines && imported.spanishFirst && playerSwapsColumns(chosen->path()))
         swapColumns(imported);
     QString report = importReport(imported, chosen->path());
-    WordList::instance().replaceRows(std::move(imported.cells));
+    words_.replaceRows(std::move(imported.cells));
     return report;
 }
 
@@ -156,7 +157,7 @@ void Maintenance::saveFileData()
     const std::optional<FolderItem> chosen = dialog.ShowModal();
     if (!chosen)
         return;
-    if (const std::optional<QString> failure = WordList::instance().exportTo(*chosen))
+    if (const std::optional<QString> failure = words_.exportTo(*chosen))
         MsgBox(u"The word list could not be saved to the file \"%1\": %2"_s.arg(chosen->path(), *failure),
                MsgBoxCode::StopIcon);
 }
@@ -176,7 +177,7 @@ void Maintenance::NewWord_TextChange()
 void Maintenance::AddRow_Action()
 {
     if (!NewWord->text().isEmpty()) {
-        WordList::instance().add(NewWord->text(), NewDescription->text());
+        words_.add(NewWord->text(), NewDescription->text());
         showRowCount();
         NewWord->clear();
         NewDescription->clear();
@@ -189,7 +190,7 @@ void Maintenance::AddRow_Action()
 void Maintenance::DeleteRow_Action()
 {
     if (Wordwell->ListIndex() >= 0) {
-        WordList::instance().removeRow(Wordwell->ListIndex());
+        words_.removeRow(Wordwell->ListIndex());
         showRowCount();
     }
     DeleteRow->setDefault(false);
@@ -197,7 +198,7 @@ void Maintenance::DeleteRow_Action()
 
 void Maintenance::SortTable_Action()
 {
-    WordList::instance().sortBy(Keyboard::AsyncKeyDown(Keyboard::Shift) ? 1 : 0);
+    words_.sortBy(Keyboard::AsyncKeyDown(Keyboard::Shift) ? 1 : 0);
 }
 
 void Maintenance::LoadFile_Action()
@@ -218,16 +219,16 @@ void Maintenance::ClearTable_Action()
 {
     if (MsgBox(u"Last chance - I'm going to clear the table!"_s, MsgBoxCode::ConfirmLoss, u""_s) != MsgBoxOK)
         return;
-    WordList::instance().clear();
+    words_.clear();
     // Deliberately the plain "0", not the grouped count: the window has always shown it so.
     NumRows->setText(u"0"_s);
 }
 
 void Maintenance::UseDefaultList_Action()
 {
-    WordList::instance().useDefaultList();
+    words_.useDefaultList();
     // Deliberately plain digits (1840), not the grouped count: the window has always shown it so.
-    NumRows->setText(Str(WordList::instance().count()));
+    NumRows->setText(Str(words_.count()));
 }
 
 void Maintenance::CloseWindow_Action()
@@ -239,12 +240,12 @@ void Maintenance::CloseWindow_Action()
 bool Maintenance::_SoundSpeakSpanish_Action()
 {
     if (NewDescription->hasFocus()) {
-        SpanishVoice::instance().speak(NewDescription->text());
+        voice_.speak(NewDescription->text());
         return true;
     }
     const int row = Wordwell->ListIndex();
     if (row < 0)
         return false;
-    SpanishVoice::instance().speak(WordList::instance().rows().cell(row, 1));
+    voice_.speak(words_.rows().cell(row, 1));
     return true;
 }

@@ -5,15 +5,19 @@
 #include "framework/Listbox.h"
 #include "framework/Window.h"
 
+class SpanishVoice;
+class WordList;
+
 class Maintenance final : public Window
 {
     Q_OBJECT
 
 public:
-    Maintenance();
+    // Shows and edits words; voice speaks its Spanish.
+    Maintenance(WordList& words, SpanishVoice& voice);
     static Maintenance& instance() { return implicitInstance<Maintenance>(); }
 
-    // Writes the word list to its file; tells the player when that fails.
+    // Writes the word list to its file.
     void savePlist1();
 
     // Shows the word list.
@@ -60,4 +64,7 @@ private:
     void UseDefaultList_Action();
     void CloseWindow_Action();
     bool _SoundSpeakSpanish_Action();
+
+    WordList& words_;
+    SpanishVoice& voice_;
 };

@@ -2,38 +2,25 @@
 #include "wordlist/WordList.h"
 
 #include "wordlist/Kvtml.h"
+#include "wordlist/SpanishOrder.h"
 #include "wordlist/WordListFile.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-FolderItem wordListFile()
-{
-    return SpecialFolder::Preferences().Child(u"lexorinomaintenance3.txt"_s);
-}
-
-} // namespace
-
 void WordList::load()
 {
-    const FolderItem file = wordListFile();
-    removeUnfinishedSaves(file);
-    if (!file.Exists()) {
-        useDefaultList();
-        return;
-    }
     // Read as an imported file is: a list edited by hand in Windows-1252 keeps its accents.
-    const TextFileRead read = file.OpenAsTextFile(TextEncoding::Guess);
+    const TextFileRead read = file_.read(TextEncoding::Guess);
     if (read.stream) {
         rows_.appendRows(readRowLines(*read.stream));
         return;
     }
+    if (read.failure.isEmpty()) {
+        useDefaultList();
+        return;
+    }
     keepUnreadFile();
-    MsgBoxLater(u"Your word list could not be read from the file \"%1\": %2. The list starts empty, and the file "
-                u"is left as it is unless you change the list, which then replaces it when you quit."_s.arg(
-                    file.path(), read.failure),
-                MsgBoxCode::StopIcon);
+    Q_EMIT readFailed(file_.item().path(), read.failure);
 }
 
 void WordList::keepUnreadFile()
@@ -51,27 +38,30 @@ void WordList::save()
 {
     if (unreadFileKept_)
         return;
-    const FolderItem file = wordListFile();
-    const std::optional<QString> failure = exportTo(file);
+    const std::optional<QString> failure = file_.save([this](TextOutputStream& stream) { write(stream, false); });
     if (saveFailure_.toTell(failure.has_value()))
-        MsgBox(u"Your word list could not be saved to the file \"%1\": %2"_s.arg(file.path(), *failure),
-               MsgBoxCode::StopIcon);
+        Q_EMIT saveFailed(file_.item().path(), *failure);
 }
 
 std::optional<QString> WordList::exportTo(const FolderItem& file) const
 {
     const auto stream = file.CreateTextFile();
-    const auto cell = [this](int row, int column) -> const QString& { return rows_.cell(row, column); };
-    if (file.path().endsWith(u".kvtml"_s, Qt::CaseInsensitive))
-        writeKvtml(*stream, count(), cell);
-    else
-        writeRowLines(*stream, count(), cell);
+    write(*stream, file.path().endsWith(u".kvtml"_s, Qt::CaseInsensitive));
     return stream->Close();
+}
+
+void WordList::write(TextOutputStream& stream, bool kvtml) const
+{
+    const auto cell = [this](int row, int column) -> const QString& { return rows_.cell(row, column); };
+    if (kvtml)
+        writeKvtml(stream, count(), cell);
+    else
+        writeRowLines(stream, count(), cell);
 }
 
 void WordList::sortBy(int column)
 {
-    rows_.sortBy(column, Qt::AscendingOrder);
+    rows_.sortBy(column, Qt::AscendingOrder, spanishOrder());
 }
 
 void WordList::useDefaultList()

@@ -1,10 +1,8 @@
 // The word list: the pairs the quiz asks, read from their file at start-up and written at the quit.
 #pragma once
 
-#include "framework/Dialogs.h"
-#include "framework/Files.h"
+#include "base/PlayerFile.h"
 #include "framework/ListModel.h"
-#include "framework/SharedInstance.h"
 #include "wordlist/DefaultWordList.h"
 
 #include <QObject>
@@ -12,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-// Column 0 of each row is the English word or phrase, column 1 its Spanish translation. One list
-// is made at start-up, reached by instance(), and shared by the windows that show it.
-class WordList final : public QObject, public SharedInstance<WordList>
+// Column 0 of each row is the English word or phrase, column 1 its Spanish translation. The
+// application makes the one list and gives it to the windows that show it.
+class WordList final : public QObject
 {
     Q_OBJECT
 
@@ -24,9 +22,9 @@ public:
     int count() const { return rows_.rowCount(); }
 
     // Reads the word-list file, or takes the default list when there is none. A file that cannot
-    // be read leaves the list empty and is kept until the list changes; the player is told.
+    // be read leaves the list empty and is kept until the list changes (readFailed).
     void load();
-    // Writes the list to its file; tells the player when that fails.
+    // Writes the list to its file (saveFailed when that fails).
     void save();
     // Writes the list to a file the player chose: KVTML when its name ends in ".kvtml", else row
     // lines. Why it failed when it did.
@@ -46,9 +44,16 @@ public:
     // The built-in default list, read from the program's resources on first use and kept.
     const QList<WordPair>& defaultPairs();
 
+Q_SIGNALS:
+    void readFailed(const QString& path, const QString& reason);
+    // Raised when a run of failed saves starts, not again until a save has succeeded.
+    void saveFailed(const QString& path, const QString& reason);
+
 private:
+    void write(TextOutputStream& stream, bool kvtml) const;
     void keepUnreadFile();
 
+    PlayerFile file_{QStringLiteral("lexorinomaintenance3.txt")};
     ListModel rows_{nullptr, 2};
     std::optional<QList<WordPair>> defaultPairs_;
     // A failed save is told once, not again by the second save of the same quit.

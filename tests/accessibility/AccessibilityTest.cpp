@@ -236,7 +236,7 @@ void AccessibilityTest::everyMenuOpensFromTheKeyboard()
 
 void AccessibilityTest::wordListIsEditedWithTheKeyboard()
 {
-    WordList::instance().clear();
+    app_->words().clear();
     Maintenance& maintenance = Maintenance::instance();
     maintenance.Show();
     activate(&maintenance);

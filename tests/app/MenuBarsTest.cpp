@@ -5,6 +5,7 @@
 #include "help/Help.h"
 #include "help/MenuBar2.h"
 #include "quiz/Window1.h"
+#include "scores/Congratulations.h"
 #include "scores/GameScores.h"
 #include "update/AboutBox.h"
 #include "update/selfTest.h"
@@ -103,11 +104,11 @@ void MenuBarsTest::helpWindowBar()
 {
     app_ = startLexorino();
     Help& help = Help::instance();
-    QCOMPARE(&help.windowMenuBar(), &MenuBar2::instance());
+    QVERIFY(qobject_cast<MenuBar2*>(&help.windowMenuBar()));
     const QStringList expected = QStringList{u"FileMenu | &File"_s, u"  FilePrintHelp | Print Help | Ctrl+P"_s,
                                              u"  FileQuit | Quit | Ctrl+Q | quit"_s} +
                                  editMenu(u"EditSeparator1"_s, u"EditSeparator2"_s);
-    QCOMPARE(describe(MenuBar2::instance()), expected);
+    QCOMPARE(describe(help.windowMenuBar()), expected);
     QCOMPARE(menuTitles(help), (QStringList{u"&File"_s, u"&Edit"_s}));
 }
 
@@ -118,6 +119,22 @@ void MenuBarsTest::otherWindowsShowTheApplicationBar_data()
     QTest::newRow("Maintenance") << u"Lexorino Maintenance"_s;
     QTest::newRow("About") << u"About..."_s;
     QTest::newRow("Self Test") << u"Self Test"_s;
+}
+
+// Every window the program makes and the application bind their handlers to items their bars have.
+void MenuBarsTest::everyBindingNamesAnExistingItem()
+{
+    app_ = startLexorino();
+    const QList<Window*> windows{&Window1::instance(),       &Maintenance::instance(), &GameScores::instance(),
+                                 &Congratulations::instance(), &Help::instance(),      &AboutBox::instance(),
+                                 &selfTest::instance()};
+    QCOMPARE(app_->menuHandlers().unboundNames(), QStringList());
+    QCOMPARE(app_->menuHandlers().names().size(), 7);
+    for (const Window* window : windows)
+        QVERIFY2(window->menuHandlers().unboundNames().isEmpty(), qPrintable(window->windowTitle()));
+    QCOMPARE(Window1::instance().menuHandlers().names(), (QStringList{u"FilePrintHelp"_s, u"SoundSpeakSpanish"_s}));
+    QCOMPARE(Maintenance::instance().menuHandlers().names(), QStringList{u"SoundSpeakSpanish"_s});
+    QCOMPARE(Help::instance().menuHandlers().names(), QStringList{u"FilePrintHelp"_s});
 }
 
 void MenuBarsTest::otherWindowsShowTheApplicationBar()

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void helpWindowBar();
     void otherWindowsShowTheApplicationBar_data();
     void otherWindowsShowTheApplicationBar();
+    void everyBindingNamesAnExistingItem();
 
 private:
     Fixture fixture_;

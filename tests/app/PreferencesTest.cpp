@@ -3,7 +3,6 @@
 #include "tests/app/PreferencesTest.h"
 
 #include "app/Startup.h"
-#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
@@ -23,9 +22,9 @@ void PreferencesTest::cleanup()
 void PreferencesTest::missingFileMeansSoundOn()
 {
     app_ = startLexorino();
-    QVERIFY(Module1::SoundFlag);
-    QVERIFY(Module1::SoundOn()->Checked());
-    QVERIFY(!Module1::SoundOff()->Checked());
+    QVERIFY(app_->soundSetting().SoundFlag());
+    QVERIFY(app_->defaultMenuBar().Child(u"SoundOn"_s)->Checked());
+    QVERIFY(!app_->defaultMenuBar().Child(u"SoundOff"_s)->Checked());
     QCOMPARE(fixture_.readPreferencesFile(u"lexorino.plist"_s), QByteArray("True\n"));
 }
 
@@ -53,9 +52,9 @@ void PreferencesTest::firstLineDecides()
     QFETCH(bool, soundOn);
     fixture_.writePreferencesFile(u"lexorino.plist"_s, content);
     app_ = startLexorino();
-    QCOMPARE(Module1::SoundFlag, soundOn);
-    QCOMPARE(Module1::SoundOn()->Checked(), soundOn);
-    QCOMPARE(Module1::SoundOff()->Checked(), !soundOn);
+    QCOMPARE(app_->soundSetting().SoundFlag(), soundOn);
+    QCOMPARE(app_->defaultMenuBar().Child(u"SoundOn"_s)->Checked(), soundOn);
+    QCOMPARE(app_->defaultMenuBar().Child(u"SoundOff"_s)->Checked(), !soundOn);
     QCOMPARE(fixture_.readPreferencesFile(u"lexorino.plist"_s), content);
 
     Window1::instance().windowHandle()->close();
@@ -88,10 +87,9 @@ void PreferencesTest::closingWritesTheStateAtClose()
 
     // The next run starts from what was written.
     app_.reset();
-    Module1::initialize();
     app_ = startLexorino();
-    QCOMPARE(Module1::SoundFlag, written == "True\n");
-    QCOMPARE(Module1::SoundOff()->Checked(), written == "False\n");
+    QCOMPARE(app_->soundSetting().SoundFlag(), written == "True\n");
+    QCOMPARE(app_->defaultMenuBar().Child(u"SoundOff"_s)->Checked(), written == "False\n");
 }
 
 void PreferencesTest::unwritableFolderStillStartsAndQuits()
@@ -99,8 +97,8 @@ void PreferencesTest::unwritableFolderStillStartsAndQuits()
     fixture_.writePreferencesFile(u"not-a-folder"_s, QByteArray("x"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(fixture_.preferencesFile(u"not-a-folder/config"_s)));
     app_ = startLexorino();
-    QVERIFY(Module1::SoundFlag);
-    QVERIFY(Module1::SoundOn()->Checked());
+    QVERIFY(app_->soundSetting().SoundFlag());
+    QVERIFY(app_->defaultMenuBar().Child(u"SoundOn"_s)->Checked());
     triggerMenuItem(u"SoundOff"_s);
     // Neither file can be saved; the player is told of each once, though both windows save the list.
     TestSeams::answerNextMessage(MsgBoxOK);

@@ -2,7 +2,6 @@
 #include "tests/app/SpeakSpanishTest.h"
 
 #include "app/Startup.h"
-#include "base/Module1.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
@@ -144,7 +143,7 @@ void SpeakSpanishTest::maintenanceSpeaksTheSelectedRowOrTheNewPair()
     QFETCH(QStringList, spoken);
 
     app_ = startAndLookForTheVoice();
-    ListModel& words = WordList::instance().rows();
+    ListModel& words = app_->words().rows();
     for (int row = 0; row < 4; ++row)
         words.setCell(row, 1, u"row %1"_s.arg(row));
     Maintenance& maintenance = Maintenance::instance();
@@ -170,7 +169,7 @@ void SpeakSpanishTest::shortcutSpeaksInTheActiveWindow()
     activate(&maintenance);
     maintenance.Wordwell->setListIndex(0);
     QTest::keyClick(&maintenance, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(TestSeams::spokenTexts(), spokenInSpain({question, WordList::instance().rows().cell(0, 1)}));
+    QCOMPARE(TestSeams::spokenTexts(), spokenInSpain({question, app_->words().rows().cell(0, 1)}));
 }
 
 void SpeakSpanishTest::noSpanishVoiceDisablesTheItem_data()

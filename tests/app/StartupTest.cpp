@@ -2,7 +2,6 @@
 #include "tests/app/StartupTest.h"
 
 #include "app/Startup.h"
-#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/Listbox.h"
 #include "framework/OneCopy.h"
@@ -71,12 +70,11 @@ void StartupTest::cleanup()
 
 void StartupTest::startsInOrder()
 {
-    Module1::WordArray.clear();
     app_ = startLexorino();
 
-    QCOMPARE(Module1::WordArray.size(), 5001);
-    QCOMPARE(Module1::DescriptionArray.size(), 5001);
-    QCOMPARE(Module1::NumberArray.size(), 5001);
+    QCOMPARE(app_->quiz().state().WordArray.size(), 5001);
+    QCOMPARE(app_->quiz().state().DescriptionArray.size(), 5001);
+    QCOMPARE(app_->quiz().state().NumberArray.size(), 5001);
     QCOMPARE(app_->menuHandlers().names(),
              (QStringList{u"HelpShow"_s, u"MaintenanceShow"_s, u"CheckForUpdateCheckNow"_s, u"SoundOn"_s, u"SoundOff"_s,
                           u"ScoresShowScores"_s, u"LexorinoHelpAbout"_s}));
@@ -92,11 +90,11 @@ void StartupTest::startsInOrder()
     QVERIFY(main->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(&main->windowMenuBar(), &app_->defaultMenuBar());
     // The main window's Open handler has read the preferences before anything else can run.
-    QVERIFY(Module1::SoundFlag);
-    QVERIFY(Module1::SoundOn()->Checked());
+    QVERIFY(app_->soundSetting().SoundFlag());
+    QVERIFY(app_->defaultMenuBar().Child(u"SoundOn"_s)->Checked());
     QVERIFY(!Window::existingInstance<Help>());
     // The high-score table is read, its file written when missing, without the Scores window.
-    QCOMPARE(HighScoreTable::instance().rows().rowCount(), 10);
+    QCOMPARE(app_->scores().rows().rowCount(), 10);
     QCOMPARE(fixture_.readPreferencesFile(u"lexorinohighscores.txt"_s), QByteArray(" \t0\n").repeated(10));
 }
 
@@ -110,8 +108,8 @@ void StartupTest::startUpMakesAndShowsOnlyTheMainWindow()
 
     QCOMPARE(shown.titles, QStringList{u"Lexorino"_s});
     QCOMPARE(madeWindows(), QStringList{u"Lexorino"_s});
-    QCOMPARE(WordList::instance().count(), 1840);
-    QCOMPARE(HighScoreTable::instance().rows().rowCount(), 10);
+    QCOMPARE(app_->words().count(), 1840);
+    QCOMPARE(app_->scores().rows().rowCount(), 10);
     QCOMPARE(QApplication::activeWindow(), &Window1::instance());
 
     // Playing a question makes no other window either.
@@ -259,9 +257,9 @@ void StartupTest::soundCommands()
     app_ = startLexorino();
 
     triggerMenuItem(chosen);
-    QCOMPARE(Module1::SoundFlag, soundOn);
-    QCOMPARE(Module1::SoundOn()->Checked(), soundOn);
-    QCOMPARE(Module1::SoundOff()->Checked(), !soundOn);
+    QCOMPARE(app_->soundSetting().SoundFlag(), soundOn);
+    QCOMPARE(app_->defaultMenuBar().Child(u"SoundOn"_s)->Checked(), soundOn);
+    QCOMPARE(app_->defaultMenuBar().Child(u"SoundOff"_s)->Checked(), !soundOn);
     // The menu changes the run, not the file.
     QCOMPARE(fixture_.readPreferencesFile(u"lexorino.plist"_s), preferences);
 }
@@ -274,21 +272,21 @@ void StartupTest::startUpLoadsNoSound()
     app_ = startLexorino();
     QCoreApplication::processEvents();
     QCOMPARE(qApp->findChildren<Sound*>().size(), soundsBefore);
-    Module1::Laser();
+    app_->soundEffects().Laser();
     QCOMPARE(qApp->findChildren<Sound*>().size(), soundsBefore + 1);
 }
 
 void StartupTest::soundsLoadOnceAndPlayWhenAsked()
 {
     app_ = startLexorino();
-    Sound* laser = Module1::Laser();
+    Sound* laser = app_->soundEffects().Laser();
     QVERIFY(laser);
-    QCOMPARE(Module1::Laser(), laser);
-    QVERIFY(Module1::OK3());
-    QVERIFY(Module1::Applause());
-    QVERIFY(Module1::OK3() != laser);
-    Module1::OK3()->Play();
-    Module1::Applause()->Play();
+    QCOMPARE(app_->soundEffects().Laser(), laser);
+    QVERIFY(app_->soundEffects().OK3());
+    QVERIFY(app_->soundEffects().Applause());
+    QVERIFY(app_->soundEffects().OK3() != laser);
+    app_->soundEffects().OK3()->Play();
+    app_->soundEffects().Applause()->Play();
     QCOMPARE(TestSeams::playedSounds(), (QStringList{u"OK3.wav"_s, u"Applause.wav"_s}));
     QVERIFY(!OpenAsSound(SpecialFolder::Resources().Child(u"Missing.wav"_s)));
 }

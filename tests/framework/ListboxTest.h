@@ -1,4 +1,4 @@
-// The list control over the model it shows: its rows, in-place editing, clicks and the stable sort.
+// The list control over the model it shows: its rows, in-place editing, and clicks.
 #pragma once
 
 #include <QObject>
@@ -10,10 +10,6 @@ class ListboxTest final : public QObject
 private Q_SLOTS:
     void rowsChangeThroughTheModelCorrectly();
     void listShowsTheRowsOfItsModel();
-    void sortIsStableAndIgnoresCaseAndAccents();
-    void sortedListTakesNewRowsInPlace_data();
-    void sortedListTakesNewRowsInPlace();
-    void resortAfterAnEditAndSelectionFollowsItsRow();
     void manyRowsAtOnceAndAfterManyRemovals();
     void editableColumnReportsEachChange();
     void cellEditorKeepsTextOnOneLine();

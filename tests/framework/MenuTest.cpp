@@ -112,6 +112,23 @@ void MenuTest::dispatchOrder()
     QVERIFY(!app_->isQuitting());
 }
 
+// A handler bound to a name no bar item has would never run; the binding says so and keeps the name.
+void MenuTest::bindingToAMissingItemIsReported()
+{
+    ProbeWindow& probe = ProbeWindow::instance();
+    const QString failure = u"The menu bar has no item named \"FilePrintHeIp\" to bind a handler to"_s;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(failure));
+    QCOMPARE(probe.addMenuHandler(u"FilePrintHeIp"_s, [] { return true; }), failure);
+    QTest::ignoreMessage(QtWarningMsg, "The menu bar has no item named \"NoSuchItem\" to bind a handler to");
+    QVERIFY(app_->addMenuHandler(u"NoSuchItem"_s, [] { return true; }).has_value());
+    QCOMPARE(probe.addMenuHandler(u"FilePrintHelp"_s, [] { return true; }), std::nullopt);
+
+    QCOMPARE(probe.menuHandlers().unboundNames(), QStringList{u"FilePrintHeIp"_s});
+    QCOMPARE(probe.menuHandlers().names(), QStringList{u"FilePrintHelp"_s});
+    QCOMPARE(app_->menuHandlers().unboundNames(), QStringList{u"NoSuchItem"_s});
+    QVERIFY(!app_->menuHandlers().has(u"NoSuchItem"_s));
+}
+
 void MenuTest::quitItemQuits()
 {
     ProbeWindow& probe = ProbeWindow::instance();

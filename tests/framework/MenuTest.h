@@ -19,6 +19,7 @@ private Q_SLOTS:
     void dispatchOrder_data();
     void dispatchOrder();
     void quitItemQuits();
+    void bindingToAMissingItemIsReported();
     void editItemsActOnTheFocusedField_data();
     void editItemsActOnTheFocusedField();
     void editItemsActOnTheFocusedArea_data();

@@ -125,37 +125,3 @@ void TextTest::textEquality()
     QFETCH(bool, equal);
     QCOMPARE(textEquals(a, b), equal);
 }
-
-void TextTest::sortKeyOrder_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("letter case ignored") << u"alive"_s << u"All Saints’ (November 1)"_s;
-    QTest::newRow("prefix first") << u"air"_s << u"air transport"_s;
-    QTest::newRow("accent sorts with its letter") << u"árbol"_s << u"azul"_s;
-    QTest::newRow("ñ after every n") << u"nz"_s << u"ñ"_s;
-    QTest::newRow("ñ before o") << u"ña"_s << u"o"_s;
-    QTest::newRow("ü with u") << u"bilingüe"_s << u"bilinguo"_s;
-    QTest::newRow("accented capital") << u"Ábaco"_s << u"abad"_s;
-    QTest::newRow("letter beyond Latin-1 with its base") << u"zanahoria"_s << u"žz"_s;
-    QTest::newRow("ñ after a letter beyond Latin-1") << u"nž"_s << u"ñ"_s;
-    QTest::newRow("inverted question mark ignored") << u"¿cómo?"_s << u"¿dónde?"_s;
-    QTest::newRow("inverted exclamation mark ignored") << u"gato"_s << u"¡hola!"_s;
-}
-
-void TextTest::sortKeyIgnoresCaseAndAccents()
-{
-    QCOMPARE(sortKey(u"ÁRBOL ¿Üñ?"_s), sortKey(u"arbol uñ?"_s));
-    QCOMPARE(compareSortKeys(u"ÁRBOL ¿Üñ?"_s, u"arbol uñ?"_s), 0);
-}
-
-void TextTest::sortKeyOrder()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QVERIFY(sortKey(before) < sortKey(after));
-    QVERIFY(!(sortKey(after) < sortKey(before)));
-    QVERIFY(compareSortKeys(before, after) < 0);
-    QVERIFY(compareSortKeys(after, before) > 0);
-    QCOMPARE(compareSortKeys(before, before), 0);
-}

@@ -18,7 +18,4 @@ private Q_SLOTS:
     void inStrAndMid();
     void textEquality_data();
     void textEquality();
-    void sortKeyIgnoresCaseAndAccents();
-    void sortKeyOrder_data();
-    void sortKeyOrder();
 };

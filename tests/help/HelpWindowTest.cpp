@@ -74,7 +74,7 @@ void HelpWindowTest::windowAndTextArea()
     QVERIFY(help.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!help.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!help.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(&help.windowMenuBar(), &MenuBar2::instance());
+    QVERIFY(qobject_cast<MenuBar2*>(&help.windowMenuBar()));
     QCOMPARE(help.menuHandlers().names(), QStringList{u"FilePrintHelp"_s});
 
     TextArea* area = help.TextArea1;

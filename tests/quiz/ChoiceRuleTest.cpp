@@ -2,7 +2,6 @@
 // right: whole tests on small lists built for it.
 #include "tests/quiz/ChoiceRuleTest.h"
 
-#include "base/Module1.h"
 #include "framework/ListModel.h"
 #include "framework/TestSeams.h"
 #include "quiz/Quiz.h"
@@ -38,23 +37,23 @@ QStringList rightAnswers(const Pairs& pairs, const QString& spanish)
 
 // As many choices as the pairs not asked yet allow: the asked pair's English, and one for each
 // other English among them that is no right answer.
-int possibleChoices(const QStringList& rights)
+int possibleChoices(const Module1& module1, const QStringList& rights)
 {
     QStringList others;
-    for (qsizetype i = 0; i < Module1::Z; ++i) {
-        const QString& english = Module1::WordArray[i];
+    for (qsizetype i = 0; i < module1.Z; ++i) {
+        const QString& english = module1.WordArray[i];
         if (!containsSame(rights, english) && !containsSame(others, english))
             others.append(english);
     }
     return int(std::min<qsizetype>(10, 1 + others.size()));
 }
 
-void checkChoices(const Quiz::Question& question, const Pairs& pairs)
+void checkChoices(const Quiz& quiz, const Quiz::Question& question, const Pairs& pairs)
 {
     const QStringList rights = rightAnswers(pairs, question.spanish);
     const QStringList& choices = question.choices;
-    QCOMPARE(choices.size(), possibleChoices(rights));
-    const qsizetype asked = choices.indexOf(Module1::CorrectAnswer);
+    QCOMPARE(choices.size(), possibleChoices(quiz.state(), rights));
+    const qsizetype asked = choices.indexOf(quiz.state().CorrectAnswer);
     QVERIFY(asked >= 0);
     for (qsizetype i = 0; i < choices.size(); ++i) {
         if (i != asked && containsSame(rights, choices[i]))
@@ -72,10 +71,10 @@ void answerQuestion(Quiz& quiz, const Quiz::Question& question, const Pairs& pai
 {
     const QStringList rights = rightAnswers(pairs, question.spanish);
     const auto other = std::find_if(rights.cbegin(), rights.cend(),
-                                    [](const QString& right) { return !same(right, Module1::CorrectAnswer); });
+                                    [&quiz](const QString& right) { return !same(right, quiz.state().CorrectAnswer); });
     const bool right = other != rights.cend() || number % 2 == 1 || question.choices.size() == 1;
     const QString answer =
-        other != rights.cend() ? u' ' + other->toUpper() + u' ' : pickedChoice(question.choices, right);
+        other != rights.cend() ? u' ' + other->toUpper() + u' ' : pickedChoice(question.choices, quiz.state().CorrectAnswer, right);
     QCOMPARE(quiz.judge(answer).right, right);
 }
 
@@ -83,7 +82,6 @@ void answerQuestion(Quiz& quiz, const Quiz::Question& question, const Pairs& pai
 
 void ChoiceRuleTest::init()
 {
-    Module1::initialize();
     TestSeams::seedRandom(1840);
 }
 
@@ -123,7 +121,7 @@ void ChoiceRuleTest::oneRightAnswerAmongTheChoices()
         quiz.begin(*words);
         for (int number = 1; number <= Quiz::QuestionsPerTest && !QTest::currentTestFailed(); ++number) {
             const Quiz::Question question = quiz.nextQuestion();
-            checkChoices(question, pairs);
+            checkChoices(quiz, question, pairs);
             if (!QTest::currentTestFailed())
                 answerQuestion(quiz, question, pairs, number);
         }

@@ -2,7 +2,6 @@
 // equally likely.
 #include "tests/quiz/DrawStatisticsTest.h"
 
-#include "base/Module1.h"
 #include "framework/ListModel.h"
 #include "framework/TestSeams.h"
 #include "quiz/ChoiceDraw.h"
@@ -65,7 +64,6 @@ Pairs sharedSpanishPairs()
 
 void DrawStatisticsTest::init()
 {
-    Module1::initialize();
     TestSeams::seedRandom(20261213);
 }
 
@@ -126,19 +124,19 @@ void DrawStatisticsTest::drawIsUniform()
         quiz.begin(*words);
         for (int question = 1; question <= Quiz::QuestionsPerTest && !QTest::currentTestFailed(); ++question) {
             const Quiz::Question drawn = quiz.nextQuestion();
-            asked[pairNumber(Module1::CorrectAnswer) - 1] += 1;
+            asked[pairNumber(quiz.state().CorrectAnswer) - 1] += 1;
             const QStringList& choices = drawn.choices;
             QCOMPARE(choices.size(), ChoiceCount);
-            places[choices.indexOf(Module1::CorrectAnswer)] += 1;
+            places[choices.indexOf(quiz.state().CorrectAnswer)] += 1;
             for (const QString& choice : choices) {
-                if (choice != Module1::CorrectAnswer)
+                if (choice != quiz.state().CorrectAnswer)
                     offered[pairNumber(choice) - 1] += 1;
             }
             // The working arrays hold the pairs not asked yet.
             QList<int> usable;
-            for (qsizetype i = 0; i < Module1::Z; ++i) {
-                if (Module1::DescriptionArray[i] != drawn.spanish)
-                    usable.append(pairNumber(Module1::WordArray[i]));
+            for (qsizetype i = 0; i < quiz.state().Z; ++i) {
+                if (quiz.state().DescriptionArray[i] != drawn.spanish)
+                    usable.append(pairNumber(quiz.state().WordArray[i]));
             }
             for (const int pair : std::as_const(usable))
                 offeredIfUniform[pair - 1] += double(ChoiceCount - 1) / double(usable.size());

@@ -2,7 +2,6 @@
 #include "tests/quiz/MainWindowTest.h"
 
 #include "app/Startup.h"
-#include "base/Module1.h"
 #include "base/OutsideAddresses.h"
 #include "framework/Dialogs.h"
 #include "framework/Listbox.h"
@@ -173,7 +172,7 @@ void MainWindowTest::opensIdle()
         QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
     for (const Timer* timer : {window.Timer1, window.Timer2, window.Timer3})
         QCOMPARE(timer->mode(), Timer::Off);
-    QVERIFY(!Module1::AnswerGivenFlag);
+    QVERIFY(!app_->quiz().state().AnswerGivenFlag);
 }
 
 void MainWindowTest::supportButtonOpensTheOrderPage()
@@ -355,7 +354,7 @@ void MainWindowTest::closingSavesAndQuits()
 {
     Window1& window = Window1::instance();
     triggerMenuItem(u"SoundOff"_s);
-    WordList::instance().add(u"word 41"_s, u"palabra 41"_s);
+    app_->words().add(u"word 41"_s, u"palabra 41"_s);
     QTest::mouseClick(window.StartTest, Qt::LeftButton);
     answer(window, true);
     window.close();

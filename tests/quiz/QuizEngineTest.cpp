@@ -2,7 +2,6 @@
 #include "tests/quiz/QuizEngineTest.h"
 
 #include "app/Startup.h"
-#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"
@@ -115,7 +114,7 @@ void QuizEngineTest::twentyRightAnswersEnterTheTable()
     QCOMPARE(window.ComboBox1->currentText(), QString());
     QCOMPARE(window.ChosenWord->text(), QString());
     QVERIFY(!window.StaticText1->isVisible() && !window.StaticText2->isVisible());
-    QVERIFY(Module1::NewHighScoreFlag);
+    QVERIFY(app_->quiz().state().NewHighScoreFlag);
     Congratulations* congratulations = Window::existingInstance<Congratulations>();
     QVERIFY(congratulations && congratulations->isVisible());
     QCOMPARE(QPoint(congratulations->Left(), congratulations->Top()), QPoint(600, 70));
@@ -129,7 +128,7 @@ void QuizEngineTest::twentyRightAnswersEnterTheTable()
     QCOMPARE(scores.HighScores->Cell(0, 1), u"100"_s);
     QVERIFY(fixture_.readPreferencesFile(ScoreFile).startsWith("Ana\t100\n"));
     QVERIFY(!window.TestOver->isVisible());
-    QVERIFY(!Module1::NewHighScoreFlag);
+    QVERIFY(!app_->quiz().state().NewHighScoreFlag);
 }
 
 void QuizEngineTest::entryAfterAWrongLastAnswerKeepsItAnswered()
@@ -203,7 +202,7 @@ void QuizEngineTest::twentyWrongAnswersEnterNothing()
     answer(window, false);
 
     QCOMPARE(window.NPoints->text(), u"-20"_s);
-    QVERIFY(!Module1::NewHighScoreFlag);
+    QVERIFY(!app_->quiz().state().NewHighScoreFlag);
     QVERIFY(!Window::existingInstance<Congratulations>());
     QVERIFY(!Window::existingInstance<GameScores>());
     QVERIFY(window.TestOver->isVisible());
@@ -243,7 +242,7 @@ void QuizEngineTest::finalScoreAgainstTheTenthScore()
     playTest(window, rightAnswers);
 
     QCOMPARE(window.NPoints->text(), points);
-    QCOMPARE(Module1::NewHighScoreFlag, enters);
+    QCOMPARE(app_->quiz().state().NewHighScoreFlag, enters);
     Congratulations* congratulations = Window::existingInstance<Congratulations>();
     QCOMPARE(congratulations && congratulations->isVisible(), enters);
 }
@@ -258,8 +257,8 @@ void QuizEngineTest::closedScoresWindowStaysClosedAndTheTableCounts()
     // The table outlives its window: the tenth score of 100 keeps a perfect test out, and the
     // check made no window.
     QVERIFY(!Window::existingInstance<GameScores>());
-    QCOMPARE(HighScoreTable::instance().rows().cell(9, 1), u"100"_s);
-    QVERIFY(!Module1::NewHighScoreFlag);
+    QCOMPARE(app_->scores().rows().cell(9, 1), u"100"_s);
+    QVERIFY(!app_->quiz().state().NewHighScoreFlag);
     QVERIFY(!Window::existingInstance<Congratulations>());
 }
 
@@ -311,7 +310,7 @@ void QuizEngineTest::tooFewPairsOpenTheWordList()
     QVERIFY(!maintenance.isVisible());
     QCOMPARE(window.QuestionNo->text(), u"1"_s);
     QVERIFY(!window.StartTest->isEnabled());
-    QCOMPARE(Module1::Z, 29);
+    QCOMPARE(app_->quiz().state().Z, 29);
 }
 
 void QuizEngineTest::quittingWhileWaitingForPairsQuits()
@@ -418,7 +417,7 @@ void QuizEngineTest::erasedChoiceCannotBeConfirmed()
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(window.NPoints->text(), u"0"_s);
     QVERIFY(!window.Banner->isVisible());
-    QVERIFY(!Module1::AnswerGivenFlag);
+    QVERIFY(!app_->quiz().state().AnswerGivenFlag);
 }
 
 void QuizEngineTest::sounds_data()
@@ -440,7 +439,7 @@ void QuizEngineTest::sounds()
     playTest(window, 19);
 
     QCOMPARE(window.NPoints->text(), u"94"_s);
-    QVERIFY(Module1::NewHighScoreFlag);
+    QVERIFY(app_->quiz().state().NewHighScoreFlag);
     QCOMPARE(TestSeams::playedSounds(), played);
 }
 

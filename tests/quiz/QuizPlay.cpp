@@ -16,7 +16,7 @@ QStringList choicesOf(const Window1& window)
 
 void pickChoice(Window1& window, bool right)
 {
-    const qsizetype row = choiceToPick(choicesOf(window), right);
+    const qsizetype row = choiceToPick(choicesOf(window), window.quiz().state().CorrectAnswer, right);
     QVERIFY2(row >= 0, "no such choice among the rows");
     window.ComboBox1->setCurrentIndex(int(row));
 }

@@ -2,11 +2,11 @@
 // and the pairs left to ask.
 #include "tests/quiz/QuizRulesTest.h"
 
-#include "base/Module1.h"
 #include "framework/ListModel.h"
 #include "framework/TestSeams.h"
 #include "quiz/Quiz.h"
 #include "tests/quiz/WordPairs.h"
+#include "wordlist/SpanishOrder.h"
 
 #include <QSet>
 #include <QTest>
@@ -21,14 +21,13 @@ namespace {
 Quiz::Verdict answerNext(Quiz& quiz, bool right)
 {
     const Quiz::Question question = quiz.nextQuestion();
-    return quiz.judge(pickedChoice(question.choices, right));
+    return quiz.judge(pickedChoice(question.choices, quiz.state().CorrectAnswer, right));
 }
 
 } // namespace
 
 void QuizRulesTest::init()
 {
-    Module1::initialize();
     TestSeams::seedRandom(1492);
 }
 
@@ -57,7 +56,7 @@ void QuizRulesTest::scoresEachAnswer()
         const Quiz::Verdict verdict = answerNext(quiz, right);
         QCOMPARE(verdict.right, right);
         QCOMPARE(quiz.points(), points[i]);
-        QCOMPARE(Module1::Points, points[i]);
+        QCOMPARE(quiz.state().Points, points[i]);
     }
 }
 
@@ -91,9 +90,9 @@ void QuizRulesTest::finishesAtTheTwentiethAnswer()
         for (int question = 1; question <= Quiz::QuestionsPerTest; ++question) {
             const Quiz::Question asked = quiz.nextQuestion();
             QCOMPARE(quiz.questionNumber(), question);
-            QCOMPARE(Module1::Question, question);
+            QCOMPARE(quiz.state().Question, question);
             QVERIFY(!quiz.answerGiven());
-            const Quiz::Verdict verdict = quiz.judge(pickedChoice(asked.choices, question <= rightAnswers));
+            const Quiz::Verdict verdict = quiz.judge(pickedChoice(asked.choices, quiz.state().CorrectAnswer, question <= rightAnswers));
             QVERIFY(quiz.answerGiven());
             QCOMPARE(verdict.finished, question == 20);
         }
@@ -136,7 +135,7 @@ void QuizRulesTest::answerIsJudgedAsAnswersCompare()
         const Quiz::Verdict verdict = quiz.judge(given);
         QVERIFY2(verdict.right == right, qPrintable(given));
         QCOMPARE(quiz.points(), question * (right ? 5 : -1));
-        QCOMPARE(verdict.correctAnswer, Module1::CorrectAnswer);
+        QCOMPARE(verdict.correctAnswer, quiz.state().CorrectAnswer);
         QCOMPARE(pairNumber(verdict.correctAnswer), asked);
     }
 }
@@ -183,7 +182,7 @@ void QuizRulesTest::finalScoreAgainstTheTenthScore()
 
     QCOMPARE(entered, enters);
     QCOMPARE(quiz.newHighScore(), enters);
-    QCOMPARE(Module1::NewHighScoreFlag, enters);
+    QCOMPARE(quiz.state().NewHighScoreFlag, enters);
     QCOMPARE(read, tenthRead);
     QCOMPARE(quiz.points(), 5 * rightAnswers - wrongAnswers);
     quiz.entryMade();
@@ -208,29 +207,29 @@ void QuizRulesTest::workingArraysHoldThePairsNotAsked()
     Quiz quiz;
     for (int test = 0; test < 2; ++test) {
         quiz.begin(*words);
-        QCOMPARE(Module1::Z, pairs);
+        QCOMPARE(quiz.state().Z, pairs);
         QSet<QString> asked;
         QSet<QString> askedEnglish;
         for (int question = 1; question <= Quiz::QuestionsPerTest; ++question) {
             const Quiz::Question drawn = quiz.nextQuestion();
             QVERIFY2(!asked.contains(drawn.spanish), qPrintable(drawn.spanish));
-            QCOMPARE(Module1::CorrectAnswer, englishFor(drawn.spanish));
-            QVERIFY(drawn.choices.contains(Module1::CorrectAnswer));
+            QCOMPARE(quiz.state().CorrectAnswer, englishFor(drawn.spanish));
+            QVERIFY(drawn.choices.contains(quiz.state().CorrectAnswer));
             for (const QString& choice : drawn.choices)
                 QVERIFY2(!askedEnglish.contains(choice), qPrintable(choice));
             asked.insert(drawn.spanish);
-            askedEnglish.insert(Module1::CorrectAnswer);
+            askedEnglish.insert(quiz.state().CorrectAnswer);
 
-            QCOMPARE(Module1::Z, pairs - question);
-            QCOMPARE(Module1::WordArray.size(), Module1::Z);
-            QCOMPARE(Module1::DescriptionArray.size(), Module1::Z);
-            QList<qint32> inOrder(Module1::Z);
+            QCOMPARE(quiz.state().Z, pairs - question);
+            QCOMPARE(quiz.state().WordArray.size(), quiz.state().Z);
+            QCOMPARE(quiz.state().DescriptionArray.size(), quiz.state().Z);
+            QList<qint32> inOrder(quiz.state().Z);
             std::iota(inOrder.begin(), inOrder.end(), 0);
-            QCOMPARE(Module1::NumberArray, inOrder);
+            QCOMPARE(quiz.state().NumberArray, inOrder);
             QSet<QString> left;
-            for (qsizetype i = 0; i < Module1::Z; ++i) {
-                QCOMPARE(Module1::WordArray[i], englishFor(Module1::DescriptionArray[i]));
-                left.insert(Module1::DescriptionArray[i]);
+            for (qsizetype i = 0; i < quiz.state().Z; ++i) {
+                QCOMPARE(quiz.state().WordArray[i], englishFor(quiz.state().DescriptionArray[i]));
+                left.insert(quiz.state().DescriptionArray[i]);
             }
             QCOMPARE(left.size() + asked.size(), pairs);
             QVERIFY(!left.intersects(asked));
@@ -250,12 +249,12 @@ void QuizRulesTest::nextTestTakesTheListAsItIsNow()
     words->setCell(0, 0, u"changed"_s);
     words->setCell(5, 1, u"cambiado"_s);
     words->removeRowAt(10);
-    words->sortBy(1, Qt::DescendingOrder);
+    words->sortBy(1, Qt::DescendingOrder, spanishOrder());
 
     quiz.begin(*words);
-    QCOMPARE(Module1::Z, 39);
-    for (qint32 row = 0; row < Module1::Z; ++row) {
-        QCOMPARE(Module1::WordArray[row], words->cell(row, 0));
-        QCOMPARE(Module1::DescriptionArray[row], words->cell(row, 1));
+    QCOMPARE(quiz.state().Z, 39);
+    for (qint32 row = 0; row < quiz.state().Z; ++row) {
+        QCOMPARE(quiz.state().WordArray[row], words->cell(row, 0));
+        QCOMPARE(quiz.state().DescriptionArray[row], words->cell(row, 1));
     }
 }

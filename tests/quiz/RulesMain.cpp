@@ -4,7 +4,7 @@
 #include "tests/quiz/DrawStatisticsTest.h"
 #include "tests/quiz/QuizRulesTest.h"
 #include "tests/quiz/RightAnswersTest.h"
-#include "tests/support/TestMain.h"
+#include "tests/support/TestClasses.h"
 
 int main(int argc, char* argv[])
 {

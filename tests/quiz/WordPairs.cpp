@@ -45,16 +45,16 @@ int pairNumber(const QString& text)
     return text.section(u' ', 1).toInt();
 }
 
-qsizetype choiceToPick(const QStringList& choices, bool right)
+qsizetype choiceToPick(const QStringList& choices, const QString& correctAnswer, bool right)
 {
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        if ((choices[i] == Module1::CorrectAnswer) == right)
+        if ((choices[i] == correctAnswer) == right)
             return i;
     }
     return -1;
 }
 
-QString pickedChoice(const QStringList& choices, bool right)
+QString pickedChoice(const QStringList& choices, const QString& correctAnswer, bool right)
 {
-    return choices.value(choiceToPick(choices, right));
+    return choices.value(choiceToPick(choices, correctAnswer, right));
 }

@@ -29,8 +29,8 @@ QString englishFor(const QString& spanish);
 // The number of a numbered pair's text: 12 for "word 12" or "palabra 12".
 int pairNumber(const QString& text);
 
-// Where among the choices the English of the pair asked stands, or the first other choice; -1
-// when there is no such choice.
-qsizetype choiceToPick(const QStringList& choices, bool right);
+// Where among the choices the English of the pair asked (correctAnswer) stands, or the first other
+// choice; -1 when there is no such choice.
+qsizetype choiceToPick(const QStringList& choices, const QString& correctAnswer, bool right);
 // The text of that choice; empty when there is none.
-QString pickedChoice(const QStringList& choices, bool right);
+QString pickedChoice(const QStringList& choices, const QString& correctAnswer, bool right);

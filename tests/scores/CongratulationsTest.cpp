@@ -2,7 +2,6 @@
 #include "tests/scores/CongratulationsTest.h"
 
 #include "app/Startup.h"
-#include "base/Module1.h"
 #include "framework/Listbox.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
@@ -166,7 +165,7 @@ void CongratulationsTest::enterRanksTheEntry()
     QTest::keyClicks(window.NameField, name);
     window.Enter->Push();
 
-    QCOMPARE(Module1::Name, name);
+    QCOMPARE(app_->quiz().state().Name, name);
     // Hidden, not closed: the same window comes back for the next high score.
     QVERIFY(window.isHidden());
     QCOMPARE(Window::existingInstance<Congratulations>(), &window);
@@ -214,7 +213,7 @@ void CongratulationsTest::nextHighScoreOffersTheLastName()
     points_ = 10;
     if (closedInBetween) {
         closeWithCloseBox(showCongratulations(points_));
-        QCOMPARE(Module1::Name, u"Ana"_s);
+        QCOMPARE(app_->quiz().state().Name, u"Ana"_s);
     }
     window = &showCongratulations(points_);
     QCOMPARE(window->NameField->text(), u"Ana"_s);
@@ -237,9 +236,9 @@ void CongratulationsTest::closeBoxMakesNoEntry()
     closeWithCloseBox(window);
     QVERIFY(!Window::existingInstance<Congratulations>());
     QVERIFY(!Window::existingInstance<GameScores>());
-    QCOMPARE(compactOf(rowsOf(HighScoreTable::instance().rows())), TenPlayers);
+    QCOMPARE(compactOf(rowsOf(app_->scores().rows())), TenPlayers);
     QCOMPARE(fixture_.readPreferencesFile(FileName), fileOfEntries(TenPlayers));
-    QCOMPARE(Module1::Name, QString());
+    QCOMPARE(app_->quiz().state().Name, QString());
     QCOMPARE(made.count(), 0);
 }
 

@@ -138,7 +138,7 @@ void GameScoresTest::readsAndRewritesFiles()
     QFETCH(QByteArray, saved);
     fixture_.writePreferencesFile(FileName, file);
     app_ = startLexorino();
-    HighScoreTable& table = HighScoreTable::instance();
+    HighScoreTable& table = app_->scores();
     QCOMPARE(compactOf(rowsOf(table.rows())), shown);
     QCOMPARE(fixture_.readPreferencesFile(FileName), file);
 
@@ -223,7 +223,7 @@ void GameScoresTest::closedWindowRereadsTheFileWhenShownAgain()
     showScores();
     QPointer<GameScores> first = Window::existingInstance<GameScores>();
     QVERIFY(first);
-    HighScoreTable::instance().rows().setCell(0, 0, u"unsaved"_s);
+    app_->scores().rows().setCell(0, 0, u"unsaved"_s);
 
     first->close();
     QVERIFY(!Window::existingInstance<GameScores>());

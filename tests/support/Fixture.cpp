@@ -3,7 +3,6 @@
 
 #include "tests/support/FileBytes.h"
 
-#include "base/Module1.h"
 #include "framework/Application.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"
@@ -22,7 +21,6 @@ void Fixture::init()
     QVERIFY(folder_->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->path()));
     TestSeams::enable();
-    Module1::initialize();
 }
 
 void Fixture::cleanup()
@@ -65,6 +63,11 @@ void activate(QWidget* window)
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QApplication::activeWindow() == window);
+}
+
+Rows rowsOf(const Listbox& list)
+{
+    return rowsOf(list.model());
 }
 
 void clickCell(Listbox& list, int row, int column)

@@ -1,6 +1,8 @@
 // A fresh start for each test: an empty preferences folder, the seams on, no windows left over.
 #pragma once
 
+#include "tests/support/Rows.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -35,6 +37,8 @@ void triggerMenuItem(const QString& name);
 void activate(QWidget* window);
 // Types each character as a key of its own, letters outside ASCII included.
 void typeKeys(QWidget* widget, const QString& text);
+// The rows a list shows.
+Rows rowsOf(const Listbox& list);
 // Clicks a cell of a list.
 void clickCell(Listbox& list, int row, int column);
 // Double-clicks a cell, as a player opens it for editing; its editor, or nullptr when the cell

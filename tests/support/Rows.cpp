@@ -1,7 +1,7 @@
 // Rows of text cells as the tests write and compare them: one list of cells per row.
 #include "tests/support/Rows.h"
 
-#include "framework/Listbox.h"
+#include "framework/ListModel.h"
 
 Rows rowsOf(const ListModel& model)
 {
@@ -13,11 +13,6 @@ Rows rowsOf(const ListModel& model)
         rows.append(cells);
     }
     return rows;
-}
-
-Rows rowsOf(const Listbox& list)
-{
-    return rowsOf(list.model());
 }
 
 void addRows(ListModel& model, const Rows& rows)

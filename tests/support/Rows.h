@@ -5,12 +5,9 @@
 #include <QStringList>
 
 class ListModel;
-class Listbox;
 
 using Rows = QList<QStringList>;
 
 Rows rowsOf(const ListModel& model);
-// The rows a list shows.
-Rows rowsOf(const Listbox& list);
 // Appends the rows at the end of the model.
 void addRows(ListModel& model, const Rows& rows);

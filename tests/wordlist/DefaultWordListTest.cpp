@@ -1,8 +1,8 @@
 // The built-in default word list's data: size, form, characters, order and fixed rows.
 #include "tests/wordlist/DefaultWordListTest.h"
 
-#include "framework/Text.h"
 #include "tests/support/FileBytes.h"
+#include "wordlist/SpanishOrder.h"
 
 #include <QFile>
 #include <QHash>
@@ -65,7 +65,7 @@ void DefaultWordListTest::onlyTheListsCharacters()
 void DefaultWordListTest::sortedByEnglish()
 {
     for (qsizetype i = 1; i < pairs_.size(); ++i) {
-        if (sortKey(pairs_[i].english) < sortKey(pairs_[i - 1].english))
+        if (spanishSortKey(pairs_[i].english) < spanishSortKey(pairs_[i - 1].english))
             QFAIL(qPrintable(u"out of order: "_s + pairs_[i - 1].english + u" before "_s + pairs_[i].english));
     }
     const auto at = [this](const QString& english) {

@@ -47,7 +47,7 @@ void MaintenanceTest::cleanup()
 
 Maintenance& MaintenanceTest::withRows(const QList<QStringList>& rows)
 {
-    addRows(WordList::instance().rows(), rows);
+    addRows(app_->words().rows(), rows);
     triggerMenuItem(u"MaintenanceShow"_s);
     return Maintenance::instance();
 }
@@ -398,7 +398,7 @@ void MaintenanceTest::saveThenLoadGivesTheSameRows()
     TestSeams::answerNextFileDialog(path);
     maintenance.SaveFile->Push();
     QVERIFY(QFile::exists(path));
-    WordList::instance().clear();
+    app_->words().clear();
 
     TestSeams::answerNextFileDialog(path);
     maintenance.LoadFile->Push();
@@ -514,7 +514,7 @@ void MaintenanceTest::kvtmlSavedLoadsBackTheSameList()
     QCOMPARE(TestSeams::fileDialogFilters().last(),
              (QStringList{u"All files (*)"_s, u"Text files (*.txt)"_s, u"KWordQuiz and Parley (*.kvtml)"_s}));
     QVERIFY(readFile(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">"));
-    WordList::instance().clear();
+    app_->words().clear();
 
     TestSeams::answerNextFileDialog(path);
     TestSeams::answerNextMessage(MsgBoxOK);
@@ -567,7 +567,7 @@ void MaintenanceTest::fieldWithLineBreaksSurvivesTheQuit()
     app_.reset();
     Window::destroyAll();
     app_ = startLexorino();
-    QCOMPARE(rowsOf(WordList::instance().rows()), loaded);
+    QCOMPARE(rowsOf(app_->words().rows()), loaded);
 }
 
 void MaintenanceTest::saveWritesRowLinesOnly()
@@ -579,7 +579,7 @@ void MaintenanceTest::saveWritesRowLinesOnly()
     QCOMPARE(readFile(path), QByteArray("zebra\tcebra\nant\t\n"));
     QCOMPARE(maintenance.Wordwell->Cell(0, 0), u"zebra"_s);
 
-    WordList::instance().clear();
+    app_->words().clear();
     TestSeams::answerNextFileDialog(path);
     maintenance.SaveFile->Push();
     QCOMPARE(readFile(path), QByteArray());

@@ -2,7 +2,6 @@
 #include "tests/wordlist/WordListFileTest.h"
 
 #include "app/Startup.h"
-#include "base/Module1.h"
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "quiz/Window1.h"
@@ -35,7 +34,7 @@ void WordListFileTest::cleanup()
 void WordListFileTest::missingFileGivesTheDefaultListAndQuitWritesIt()
 {
     app_ = startLexorino();
-    QCOMPARE(WordList::instance().count(), 1840);
+    QCOMPARE(app_->words().count(), 1840);
     QVERIFY(!Window::existingInstance<Maintenance>());
     triggerMenuItem(u"MaintenanceShow"_s);
     const Maintenance& maintenance = Maintenance::instance();
@@ -99,16 +98,15 @@ void WordListFileTest::rowsSurviveQuitAndRestart()
                     {u"¡hola!"_s, u"¿qué tal? ñ ü ’"_s}};
     fixture_.writePreferencesFile(FileName, QByteArray());
     app_ = startLexorino();
-    addRows(WordList::instance().rows(), rows);
+    addRows(app_->words().rows(), rows);
     Window1::instance().windowHandle()->close();
     QCOMPARE(fixture_.readPreferencesFile(FileName),
              QByteArray("  spaced  \t espaciado \nno Spanish\t\n\tsin inglés\n\t\n¡hola!\t¿qué tal? ñ ü ’\n"));
 
     app_.reset();
-    Module1::initialize();
     app_ = startLexorino();
     // The row with two empty cells was written as a lone TAB, which reads back as a row.
-    QCOMPARE(rowsOf(WordList::instance().rows()), rows);
+    QCOMPARE(rowsOf(app_->words().rows()), rows);
 }
 
 void WordListFileTest::unreadableFileIsKeptUnlessTheListChanges_data()
@@ -147,13 +145,13 @@ void WordListFileTest::unreadableFileIsKeptUnlessTheListChanges()
         u"file is left as it is unless you change the list, which then replaces it when you quit."_s.arg(path, reason);
     TestSeams::answerNextMessage(MsgBoxOK);
     QTRY_COMPARE(TestSeams::shownMessages(), QStringList{told});
-    QCOMPARE(WordList::instance().count(), 0);
+    QCOMPARE(app_->words().count(), 0);
     // Looking at the empty list is no change.
     triggerMenuItem(u"MaintenanceShow"_s);
     QCOMPARE(Maintenance::instance().NumRows->text(), u"0"_s);
 
     if (changed)
-        addRows(WordList::instance().rows(), {{u"dog"_s, u"perro"_s}});
+        addRows(app_->words().rows(), {{u"dog"_s, u"perro"_s}});
     TestSeams::answerNextMessage(MsgBoxOK);
     Window1::instance().windowHandle()->close();
     const QFileInfo after(path);

@@ -1,8 +1,6 @@
 // The word list on its own, without a window: reading, saving, sorting and the kept unread file.
 #include "tests/wordlist/WordListTest.h"
 
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/Rows.h"
@@ -10,6 +8,7 @@
 #include "wordlist/WordList.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
     using namespace Qt::StringLiterals;
@@ -133,11 +132,9 @@ void WordListTest::unreadFileIsKeptUntilTheListChanges()
     const QString path = fixture_.preferencesFile(FileName);
     makeFile(FileKind::FailingRead, path, QByteArray("cat\tgato\n").repeated(100));
     WordList list;
+    QSignalSpy readFailures(&list, &WordList::readFailed);
     list.load();
-    TestSeams::answerNextMessage(MsgBoxOK);
-    QTRY_COMPARE(TestSeams::shownMessages().size(), 1);
-    QVERIFY(TestSeams::shownMessages().first().startsWith(
-        u"Your word list could not be read from the file \"%1\": "_s.arg(path)));
+    QCOMPARE(readFailures, (QList<QVariantList>{{path, u"Input/output error"_s}}));
     QCOMPARE(list.count(), 0);
 
     make(list, change);
