@@ -18,8 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-App::App()
-    : Application(new MenuBar1, applicationVersion()), voice_(*defaultMenuBar().Child(u"SoundSpeakSpanish"_s))
+App::App() : Application(new MenuBar1, applicationVersion()), voice_(*defaultMenuBar().Child(u"SoundSpeakSpanish"_s))
 {
     addMenuHandler(u"HelpShow"_s, [this] { return _HelpShow_Action(); });
     addMenuHandler(u"MaintenanceShow"_s, [this] { return _MaintenanceShow_Action(); });

@@ -1,7 +1,6 @@
 // The rows of a Listbox: plain text cells in a model that stays fast at a million rows.
 #include "framework/ListModel.h"
 
-
 #include <algorithm>
 #include <numeric>
 
@@ -225,7 +224,8 @@ void ListModel::sortAll(int column)
     std::vector<std::pair<std::string, qint32>> keyed;
     keyed.reserve(order_.size());
     for (size_t row = 0; row < order_.size(); ++row)
-        keyed.emplace_back(textOrder_.key(cells_[size_t(order_[row]) * size_t(columns_) + size_t(column)]), qint32(row));
+        keyed.emplace_back(textOrder_.key(cells_[size_t(order_[row]) * size_t(columns_) + size_t(column)]),
+                           qint32(row));
     if (sortOrder_ == Qt::AscendingOrder)
         std::sort(keyed.begin(), keyed.end());
     else

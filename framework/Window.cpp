@@ -97,8 +97,8 @@ private:
 
 Window::Window(const WindowProperties& properties)
     : QMainWindow(nullptr, flagsFor(properties)), content_(new QWidget(this)),
-      menuBar_(properties.menuBar ? properties.menuBar : defaultBar(this)),
-      closeBox_(properties.closeBox), visibleWhenCreated_(properties.visible)
+      menuBar_(properties.menuBar ? properties.menuBar : defaultBar(this)), closeBox_(properties.closeBox),
+      visibleWhenCreated_(properties.visible)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(properties.title);

@@ -28,6 +28,7 @@ struct RunningVersion
     qint32 major;
     qint32 minor;
     qint32 bug;
+    QString shortVersion;
 };
 
 void checkVersionComparison(const QString& version, const RunningVersion& running)
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& name : {u"CurrentVersion"_s, u"Description"_s, u"Free"_s})
         checkValue(content, name);
 
-    const RunningVersion running{2, 3, 0};
+    const RunningVersion running{2, 3, 0, u"2.3.0"_s};
     const QString version = returnValue(content, u"CurrentVersion"_s);
     checkVersionComparison(version, running);
     checkVersionComparison(content, running);

@@ -39,8 +39,8 @@ void setButton(PushButton* button, Enabling enabling, Defaulting defaulting)
 
 Window1::Window1(Quiz& quiz, WordList& words, HighScoreTable& scores, SoundSetting& sound, SoundEffects& effects,
                  SpanishVoice& voice)
-    : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true}),
-      quiz_(quiz), words_(words), scores_(scores), sound_(sound), effects_(effects), voice_(voice)
+    : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true}), quiz_(quiz),
+      words_(words), scores_(scores), sound_(sound), effects_(effects), voice_(voice)
 {
     const Style bold{.bold = true};
     const Style centred{.bold = true, .align = Qt::AlignHCenter};

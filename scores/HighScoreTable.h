@@ -1,8 +1,8 @@
 // The high-score table: ten names and scores, read at start-up and saved at every change.
 #pragma once
 
-#include "scores/ScoreFile.h"
 #include "framework/ListModel.h"
+#include "scores/ScoreFile.h"
 #include "scores/ScoreTable.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 // The About box: the program's name, version and credits, with links to the author and the web site.
 #pragma once
 
-#include "framework/Controls.h"
 #include "framework/Application.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 class AboutBox final : public Window

@@ -1,8 +1,8 @@
 // The Self Test window: the version and the button that checks for updates.
 #pragma once
 
-#include "framework/Controls.h"
 #include "framework/Application.h"
+#include "framework/Controls.h"
 #include "framework/Window.h"
 
 class selfTest final : public Window

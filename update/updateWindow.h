@@ -1,10 +1,10 @@
 // The update window: asks the maker's web site for the current version and offers a different one.
 #pragma once
 
+#include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Http.h"
 #include "framework/Timer.h"
-#include "framework/Application.h"
 #include "framework/Window.h"
 
 class updateWindow final : public Window

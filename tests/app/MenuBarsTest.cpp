@@ -125,8 +125,8 @@ void MenuBarsTest::otherWindowsShowTheApplicationBar_data()
 void MenuBarsTest::everyBindingNamesAnExistingItem()
 {
     app_ = startLexorino();
-    const QList<Window*> windows{&Window1::instance(),       &Maintenance::instance(), &GameScores::instance(),
-                                 &Congratulations::instance(), &Help::instance(),      &AboutBox::instance(),
+    const QList<Window*> windows{&Window1::instance(),         &Maintenance::instance(), &GameScores::instance(),
+                                 &Congratulations::instance(), &Help::instance(),        &AboutBox::instance(),
                                  &selfTest::instance()};
     QCOMPARE(app_->menuHandlers().unboundNames(), QStringList());
     QCOMPARE(app_->menuHandlers().names().size(), 7);

@@ -1,5 +1,7 @@
 # Fails when a source file includes from a folder that is not below its own: every arrow between
 # the program's folders points down this list, and features on one level do not see each other.
+# It covers what no link catches: the windows' libraries, which are only ever linked together, and
+# code in headers. That the rules and data use no widget is left to the link of tst_quizrules.
 #   cmake -DSOURCE_DIR=<checkout> -P CheckLayers.cmake
 set(levels
     "framework"

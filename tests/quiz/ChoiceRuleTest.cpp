@@ -73,8 +73,8 @@ void answerQuestion(Quiz& quiz, const Quiz::Question& question, const Pairs& pai
     const auto other = std::find_if(rights.cbegin(), rights.cend(),
                                     [&quiz](const QString& right) { return !same(right, quiz.state().CorrectAnswer); });
     const bool right = other != rights.cend() || number % 2 == 1 || question.choices.size() == 1;
-    const QString answer =
-        other != rights.cend() ? u' ' + other->toUpper() + u' ' : pickedChoice(question.choices, quiz.state().CorrectAnswer, right);
+    const QString answer = other != rights.cend() ? u' ' + other->toUpper() + u' '
+                                                  : pickedChoice(question.choices, quiz.state().CorrectAnswer, right);
     QCOMPARE(quiz.judge(answer).right, right);
 }
 

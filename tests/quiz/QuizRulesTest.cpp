@@ -92,7 +92,8 @@ void QuizRulesTest::finishesAtTheTwentiethAnswer()
             QCOMPARE(quiz.questionNumber(), question);
             QCOMPARE(quiz.state().Question, question);
             QVERIFY(!quiz.answerGiven());
-            const Quiz::Verdict verdict = quiz.judge(pickedChoice(asked.choices, quiz.state().CorrectAnswer, question <= rightAnswers));
+            const Quiz::Verdict verdict =
+                quiz.judge(pickedChoice(asked.choices, quiz.state().CorrectAnswer, question <= rightAnswers));
             QVERIFY(quiz.answerGiven());
             QCOMPARE(verdict.finished, question == 20);
         }
@@ -257,4 +258,29 @@ void QuizRulesTest::nextTestTakesTheListAsItIsNow()
         QCOMPARE(quiz.state().WordArray[row], words->cell(row, 0));
         QCOMPARE(quiz.state().DescriptionArray[row], words->cell(row, 1));
     }
+}
+
+// A test runs from its first question's set-up until its twentieth answer, or until it is reset
+// (the Quit button); a new quiz holds the start-of-program values.
+void QuizRulesTest::runsFromTheFirstQuestionToTheLastAnswer()
+{
+    const auto words = wordListModel(numberedPairs(40));
+    Quiz quiz;
+    QVERIFY(!quiz.running());
+    QCOMPARE(quiz.state().WordArray.size(), Module1::InitialArraySize);
+    QCOMPARE(quiz.state().NumberArray.size(), Module1::InitialArraySize);
+
+    quiz.begin(*words);
+    QVERIFY(quiz.running());
+    answerNext(quiz, true);
+    quiz.reset();
+    QVERIFY(!quiz.running());
+
+    quiz.begin(*words);
+    for (int question = 1; question < Quiz::QuestionsPerTest; ++question) {
+        answerNext(quiz, false);
+        QVERIFY(quiz.running());
+    }
+    QVERIFY(answerNext(quiz, false).finished);
+    QVERIFY(!quiz.running());
 }

@@ -22,4 +22,5 @@ private Q_SLOTS:
     void workingArraysHoldThePairsNotAsked_data();
     void workingArraysHoldThePairsNotAsked();
     void nextTestTakesTheListAsItIsNow();
+    void runsFromTheFirstQuestionToTheLastAnswer();
 };

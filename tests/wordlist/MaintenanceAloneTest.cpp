@@ -51,8 +51,7 @@ void MaintenanceAloneTest::showsAndEditsTheListItIsGiven()
     window.NewWord->setText(u"bird"_s);
     window.NewDescription->setText(u"pájaro"_s);
     window.AddRow->Push();
-    QCOMPARE(rowsOf(words.rows()),
-             (Rows{{u"bird"_s, u"pájaro"_s}, {u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}}));
+    QCOMPARE(rowsOf(words.rows()), (Rows{{u"bird"_s, u"pájaro"_s}, {u"cat"_s, u"gato"_s}, {u"dog"_s, u"perro"_s}}));
     QCOMPARE(window.NumRows->text(), u"3"_s);
 
     window.UseDefaultList->Push();

@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QWindow>
 
-    using namespace Qt::StringLiterals;
+using namespace Qt::StringLiterals;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-    using namespace Qt::StringLiterals;
+using namespace Qt::StringLiterals;
 
 namespace {
 

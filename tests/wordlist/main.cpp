@@ -10,6 +10,6 @@
 
 int main(int argc, char* argv[])
 {
-    return runTests<DefaultWordListTest, SpanishOrderTest, WordListTest, WordListFileTest, PeerFilesTest, MaintenanceTest,
-                    MaintenanceAloneTest>(argc, argv);
+    return runTests<DefaultWordListTest, SpanishOrderTest, WordListTest, WordListFileTest, PeerFilesTest,
+                    MaintenanceTest, MaintenanceAloneTest>(argc, argv);
 }
