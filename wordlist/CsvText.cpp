@@ -4,8 +4,7 @@
 #include "framework/Files.h"
 #include "wordlist/DelimitedText.h"
 #include "wordlist/HtmlText.h"
-
-#include <array>
+#include "wordlist/LanguageJudge.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,9 +33,7 @@ bool holdsQuotedField(QByteArrayView utf8, char separator)
 
 bool isLanguageName(const QString& cell)
 {
-    static const std::array<QStringView, 4> names = {u"english", u"spanish", u"inglés", u"español"};
-    const QString name = cell.trimmed().toLower();
-    return std::find(names.begin(), names.end(), QStringView(name)) != names.end();
+    return languageNamed(cell) != Language::Unknown;
 }
 
 // Quizlet's line: term and definition apart at the last separator that no blank follows.

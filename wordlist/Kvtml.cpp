@@ -3,12 +3,12 @@
 
 #include "framework/Files.h"
 #include "wordlist/HtmlText.h"
+#include "wordlist/LanguageJudge.h"
 
 #include <QIODevice>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <array>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -17,8 +17,6 @@ namespace {
 
 // The bytes the reader asks of the device at a time.
 constexpr qsizetype Block = 256 * 1024;
-
-enum class Language { Unknown, English, Spanish };
 
 struct Identifier
 {
@@ -72,24 +70,10 @@ Language languageOfLocale(QStringView locale)
     return is(u"en") ? Language::English : is(u"es") ? Language::Spanish : Language::Unknown;
 }
 
-// A name as KWordQuiz's player typed it, or as Parley writes it ("español (España)").
-Language languageOfName(QStringView name)
-{
-    static const std::array<QStringView, 3> english = {u"english", u"inglés", u"ingles"};
-    static const std::array<QStringView, 4> spanish = {u"spanish", u"español", u"espanol", u"castellano"};
-    const qsizetype bracket = name.indexOf(u'(');
-    const QString word = (bracket < 0 ? name : name.first(bracket)).trimmed().toString().toLower();
-    const auto among = [&](const auto& names) {
-        return std::find(names.begin(), names.end(), QStringView(word)) != names.end();
-    };
-    return among(english) ? Language::English : among(spanish) ? Language::Spanish : Language::Unknown;
-}
-
 // The locale decides where it is set; the name only where it is empty.
 Language languageOf(const Identifier& identifier)
 {
-    return identifier.locale.trimmed().isEmpty() ? languageOfName(identifier.name)
-                                                 : languageOfLocale(identifier.locale);
+    return identifier.locale.trimmed().isEmpty() ? languageNamed(identifier.name) : languageOfLocale(identifier.locale);
 }
 
 // The position of the first identifier of a language; else of the first that is neither of the

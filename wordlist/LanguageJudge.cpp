@@ -1,17 +1,18 @@
-// Which column of a file holds the Spanish, judged by the words themselves.
+// Which column of a file holds the Spanish, judged by the words themselves or by its name.
 #include "wordlist/LanguageJudge.h"
 
 #include "wordlist/DefaultWordList.h"
 
 #include <QSet>
 
+#include <algorithm>
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr std::size_t SampledRows = 1000;
-
-enum class Language { Unknown, English, Spanish };
 
 template <typename Visit>
 void forEachWord(QStringView text, Visit visit)
@@ -97,4 +98,16 @@ bool readsSpanishFirst(const std::vector<QString>& cells)
         reversed += readsReversed && !readsForward ? 1 : 0;
     }
     return reversed > 0 && 4 * reversed >= 3 * (forward + reversed);
+}
+
+Language languageNamed(QStringView name)
+{
+    static const std::array<QStringView, 3> english = {u"english", u"inglés", u"ingles"};
+    static const std::array<QStringView, 4> spanish = {u"spanish", u"español", u"espanol", u"castellano"};
+    const qsizetype bracket = name.indexOf(u'(');
+    const QString word = (bracket < 0 ? name : name.first(bracket)).trimmed().toString().toLower();
+    const auto among = [&](const auto& names) {
+        return std::find(names.begin(), names.end(), QStringView(word)) != names.end();
+    };
+    return among(english) ? Language::English : among(spanish) ? Language::Spanish : Language::Unknown;
 }

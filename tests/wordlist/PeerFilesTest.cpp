@@ -169,6 +169,9 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
     QTest::newRow("comma-separated with a language header")
         << u"words.csv"_s << QByteArray("English,Spanish\r\nhouse,casa\r\n") << FileForm::CommaSeparated
         << Rows{{u"house"_s, u"casa"_s}} << false;
+    QTest::newRow("semicolon-separated with the languages named as Parley names them")
+        << u"words.csv"_s << QByteArray("English (US);Castellano\nhouse;casa\n") << FileForm::SemicolonSeparated
+        << Rows{{u"house"_s, u"casa"_s}} << false;
     QTest::newRow("a spreadsheet's quoted CSV")
         << u"sheet.csv"_s << QByteArray("\"hello, friend\",\"hola, amigo\"\n\"say \"\"hi\"\"\",decir hola,extra\n")
         << FileForm::CommaSeparated << Rows{{u"hello, friend"_s, u"hola, amigo"_s}, {u"say \"hi\""_s, u"decir hola"_s}}
