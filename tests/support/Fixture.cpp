@@ -65,6 +65,13 @@ void activate(QWidget* window)
     QVERIFY(QApplication::activeWindow() == window);
 }
 
+Listbox* makeList(QWidget* parent, ListModel& model)
+{
+    auto* list = new Listbox(parent, QStringLiteral("Words"), Place{0, 0, 300, 200}, {50, 50}, Style{});
+    list->showModel(model);
+    return list;
+}
+
 Rows rowsOf(const Listbox& list)
 {
     return rowsOf(list.model());

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ListModel;
 class Listbox;
 class QLineEdit;
 class QWidget;
@@ -37,6 +38,8 @@ void triggerMenuItem(const QString& name);
 void activate(QWidget* window);
 // Types each character as a key of its own, letters outside ASCII included.
 void typeKeys(QWidget* widget, const QString& text);
+// A two-column list on parent that shows model.
+Listbox* makeList(QWidget* parent, ListModel& model);
 // The rows a list shows.
 Rows rowsOf(const Listbox& list);
 // Clicks a cell of a list.

@@ -11,17 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-Listbox* makeList(QWidget* parent, ListModel& model)
-{
-    auto* list = new Listbox(parent, u"Words"_s, Place{0, 0, 300, 200}, {50, 50}, Style{});
-    list->showModel(model);
-    return list;
-}
-
-} // namespace
-
 void SpanishOrderTest::sortKeyOrder_data()
 {
     QTest::addColumn<QString>("before");
