@@ -57,4 +57,6 @@ void MaintenanceAloneTest::showsAndEditsTheListItIsGiven()
     window.UseDefaultList->Push();
     QCOMPARE(words.count(), 1840);
     QCOMPARE(window.Wordwell1->ListCount(), 1840);
+    // The window goes before the list and the voice it was given.
+    Window::destroyAll();
 }
