@@ -32,7 +32,9 @@ char16_t baseLetter(char16_t u)
     return decomposed.front().toLower().unicode();
 }
 
-SortUnits sortUnits(char16_t u)
+// Inline by request: the key and the comparison run it for every character, and left to itself the
+// compiler calls it instead, which costs a million-row sort about a tenth.
+inline SortUnits sortUnits(char16_t u)
 {
     if (u < 128)
         return {{u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u, 0}, 1};
