@@ -82,12 +82,11 @@ void App::Event_Open()
     words_.load();
 }
 
-// The two check marks and the sound effects follow the one setting.
+// The two check marks follow the one setting, which the sound effects read as they play.
 void App::showSoundSetting(bool on)
 {
     defaultMenuBar().Child(u"SoundOn"_s)->setChecked(on);
     defaultMenuBar().Child(u"SoundOff"_s)->setChecked(!on);
-    effects_.setOn(on);
 }
 
 bool App::_HelpShow_Action()

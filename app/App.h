@@ -51,7 +51,7 @@ private:
     HighScoreTable scores_;
     WordList words_;
     SoundSetting sound_;
-    SoundEffects effects_;
+    SoundEffects effects_{sound_};
     Quiz quiz_;
     SpanishVoice voice_;
     // The Help window's bar, made with the first Help window.

@@ -2,17 +2,6 @@
 // and the sound setting are read and saved.
 #include "base/PlayerFile.h"
 
-namespace {
-
-std::optional<QString> write(const FolderItem& file, const PlayerFile::Writer& content)
-{
-    const std::unique_ptr<TextOutputStream> stream = file.CreateTextFile();
-    content(*stream);
-    return stream->Close();
-}
-
-} // namespace
-
 FolderItem PlayerFile::item() const
 {
     return SpecialFolder::Preferences().Child(name_);
@@ -28,7 +17,7 @@ TextFileRead PlayerFile::read(TextEncoding encoding, const Writer& defaultConten
         // One attempt, made at once so that a first run leaves the file even when it ends without a
         // quit; a folder that cannot be written must not hold the program up, and the next save
         // fails and is told the same way.
-        static_cast<void>(write(file, defaultContent));
+        static_cast<void>(file.WriteTextFile(defaultContent));
     }
     TextFileRead read = file.OpenAsTextFile(encoding);
     // A file that could not even be made is no player's file: nothing to tell of until a save.
@@ -39,5 +28,5 @@ TextFileRead PlayerFile::read(TextEncoding encoding, const Writer& defaultConten
 
 std::optional<QString> PlayerFile::save(const Writer& content) const
 {
-    return write(item(), content);
+    return item().WriteTextFile(content);
 }

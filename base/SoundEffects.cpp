@@ -1,6 +1,7 @@
 // The three sound effects, each loaded on its first use and kept, played while sound is on.
 #include "base/SoundEffects.h"
 
+#include "base/SoundSetting.h"
 #include "framework/Sound.h"
 
 Sound* SoundEffects::loadOnce(Slot& slot, const char* fileName)
@@ -29,6 +30,6 @@ Sound* SoundEffects::Applause()
 
 void SoundEffects::play(Sound* sound) const
 {
-    if (on_ && sound)
+    if (setting_.SoundFlag() && sound)
         sound->Play();
 }

@@ -2,17 +2,19 @@
 #pragma once
 
 class Sound;
+class SoundSetting;
 
 class SoundEffects final
 {
 public:
+    // The effects play while setting says sound is on.
+    explicit SoundEffects(const SoundSetting& setting) : setting_(setting) {}
+
     // nullptr when the sound could not be loaded.
     Sound* Laser();
     Sound* OK3();
     Sound* Applause();
 
-    // Follows the sound setting.
-    void setOn(bool on) { on_ = on; }
     // Plays the sound while sound is on; a sound that could not be loaded is silence.
     void play(Sound* sound) const;
 
@@ -28,5 +30,5 @@ private:
     Slot laser_;
     Slot ok3_;
     Slot applause_;
-    bool on_ = false;
+    const SoundSetting& setting_;
 };

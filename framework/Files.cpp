@@ -206,9 +206,17 @@ std::optional<QByteArray> readFirstBytes(QIODevice& device, qsizetype most)
 {
     return readUntil(device, {}, most, most);
 }
+
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const
 {
     return std::make_unique<TextOutputStream>(path_);
+}
+
+std::optional<QString> FolderItem::WriteTextFile(const std::function<void(TextOutputStream&)>& content) const
+{
+    const std::unique_ptr<TextOutputStream> stream = CreateTextFile();
+    content(*stream);
+    return stream->Close();
 }
 
 namespace SpecialFolder {

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,9 @@ public:
     ByteFileRead OpenAsByteFile() const;
     // Starts a new content for the file; the old file stays until the stream's Close succeeds.
     std::unique_ptr<TextOutputStream> CreateTextFile() const;
+    // Replaces the file with what content writes to its stream; the reason when it could not be
+    // written, and the old file stays.
+    std::optional<QString> WriteTextFile(const std::function<void(TextOutputStream&)>& content) const;
 
 private:
     QString path_;

@@ -45,9 +45,8 @@ void WordList::save()
 
 std::optional<QString> WordList::exportTo(const FolderItem& file) const
 {
-    const auto stream = file.CreateTextFile();
-    write(*stream, file.path().endsWith(u".kvtml"_s, Qt::CaseInsensitive));
-    return stream->Close();
+    const bool kvtml = file.path().endsWith(u".kvtml"_s, Qt::CaseInsensitive);
+    return file.WriteTextFile([this, kvtml](TextOutputStream& stream) { write(stream, kvtml); });
 }
 
 void WordList::write(TextOutputStream& stream, bool kvtml) const
