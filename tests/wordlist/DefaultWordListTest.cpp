@@ -20,6 +20,42 @@ bool allowedCharacter(QChar c)
     return (u >= 0x20 && u <= 0x7E && u != u'\'') || extra.contains(c);
 }
 
+// Rows fixed to the letter: the first and the last, and one of each form the entries take.
+const QList<WordPair>& fixedRowPairs()
+{
+    static const QList<WordPair> rows{
+        {u"ability"_s, u"habilidad"_s},
+        {u"accept"_s, u"aceptar"_s},
+        {u"active"_s, u"activo/a"_s},
+        {u"blond(e)"_s, u"rubio/a"_s},
+        {u"yours"_s, u"el/la/los/las tuyo(a)(s)"_s},
+        {u"brown (hair, eyes)"_s, u"castaño/a"_s},
+        {u"bless you! (after a person sneezes)"_s, u"¡salud!"_s},
+        {u"how are you?"_s, u"¿cómo está usted?"_s},
+        {u"I’m sorry"_s, u"lo siento"_s},
+        {u"Christmas"_s, u"Navidad"_s},
+        {u"bilingual"_s, u"bilingüe"_s},
+        {u"zero"_s, u"cero"_s},
+    };
+    return rows;
+}
+
+void addPairRows(const QList<WordPair>& rows)
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("spanish");
+    for (const auto& [english, spanish] : rows)
+        QTest::newRow(qPrintable(english)) << english << spanish;
+}
+
+// The explanation in parentheses that ends an English text, as "considerate" in "kind
+// (considerate)"; empty without one. An optional letter, as in "blond(e)", is no note.
+QString noteOf(const QString& english)
+{
+    static const QRegularExpression note(u" \\(([^)]+)\\)$"_s);
+    return note.match(english).captured(1);
+}
+
 } // namespace
 
 void DefaultWordListTest::initTestCase()
@@ -77,31 +113,12 @@ void DefaultWordListTest::sortedByEnglish()
 
 void DefaultWordListTest::fixedRows_data()
 {
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<QString>("spanish");
-    const QList<std::pair<QString, QString>> rows{
-        {u"ability"_s, u"habilidad"_s},
-        {u"accept"_s, u"aceptar"_s},
-        {u"active"_s, u"activo/a"_s},
-        {u"blond(e)"_s, u"rubio/a"_s},
-        {u"yours"_s, u"el/la/los/las tuyo(a)(s)"_s},
-        {u"brown (hair, eyes)"_s, u"castaño/a"_s},
-        {u"bless you! (after a person sneezes)"_s, u"¡salud!"_s},
-        {u"how are you?"_s, u"¿cómo está usted?"_s},
-        {u"I’m sorry"_s, u"lo siento"_s},
-        {u"Christmas"_s, u"Navidad"_s},
-        {u"bilingual"_s, u"bilingüe"_s},
-        {u"zero"_s, u"cero"_s},
-    };
-    for (const auto& [english, spanish] : rows)
-        QTest::newRow(qPrintable(english)) << english << spanish;
+    addPairRows(fixedRowPairs());
 }
 
 void DefaultWordListTest::fixedRows()
 {
-    QFETCH(QString, english);
-    QFETCH(QString, spanish);
-    QVERIFY(pairs_.contains(WordPair{english, spanish}));
+    verifyPairListed();
 }
 
 void DefaultWordListTest::firstAndLastRows()
@@ -154,4 +171,108 @@ void DefaultWordListTest::aboutOneEntryInSixIsAPhrase()
         return QString(pair.english).remove(explanation).trimmed().contains(u' ');
     });
     QVERIFY2(phrases * 8 > pairs_.size() && phrases * 5 < pairs_.size(), qPrintable(QString::number(phrases)));
+}
+
+// Near-synonyms a learner could mix up: a Spanish text that could fairly be answered with the
+// English of another pair either shares that pair's Spanish, so that both English texts are right,
+// or a note on the English tells the two apart.
+void DefaultWordListTest::nearSynonymRows_data()
+{
+    addPairRows({
+        {u"all (with a noun)"_s, u"todo(a)(s)"_s},
+        {u"answer (the phone, a question)"_s, u"contestar"_s},
+        {u"beautiful (striking)"_s, u"hermoso/a"_s},
+        {u"believe (hold as true)"_s, u"creer"_s},
+        {u"café (coffee shop)"_s, u"café"_s},
+        {u"cheerful (lively, upbeat)"_s, u"alegre"_s},
+        {u"cute (sweet, Latin America)"_s, u"lindo/a"_s},
+        {u"everything (pronoun)"_s, u"todo"_s},
+        {u"funny (makes you laugh)"_s, u"gracioso/a"_s},
+        {u"glad (content, pleased)"_s, u"contento/a"_s},
+        {u"handsome (a man)"_s, u"guapo/a"_s},
+        {u"happy (in life, lasting)"_s, u"feliz"_s},
+        {u"how much does it cost? (price of an item)"_s, u"¿cuánto cuesta?"_s},
+        {u"how much is it? (the total, when paying)"_s, u"¿cuánto es?"_s},
+        {u"how’s it going? (casual, to anyone)"_s, u"¿qué tal?"_s},
+        {u"Indian (from India)"_s, u"indio/a"_s},
+        {u"kind (considerate, polite)"_s, u"amable"_s},
+        {u"nice (likeable person)"_s, u"simpático/a"_s},
+        {u"nice to meet you (a pleasure)"_s, u"mucho gusto"_s},
+        {u"pretty (nice-looking, everyday)"_s, u"bonito/a"_s},
+        {u"ready (prepared)"_s, u"preparado/a"_s},
+        {u"student (one who studies)"_s, u"estudiante"_s},
+        {u"think (reflect, use one’s mind)"_s, u"pensar"_s},
+    });
+}
+
+void DefaultWordListTest::nearSynonymRows()
+{
+    verifyPairListed();
+}
+
+void DefaultWordListTest::nearSynonymsToldApart_data()
+{
+    QTest::addColumn<QStringList>("english");
+    QTest::addColumn<bool>("oneSpanish");
+    QTest::newRow("guapo") << QStringList{u"good-looking (person)"_s, u"handsome (a man)"_s} << true;
+    QTest::newRow("café") << QStringList{u"coffee"_s, u"café (coffee shop)"_s} << true;
+    QTest::newRow("answer") << QStringList{u"answer (the phone, a question)"_s, u"reply (respond)"_s} << false;
+    QTest::newRow("happy") << QStringList{u"happy (in life, lasting)"_s, u"glad (content, pleased)"_s,
+                                          u"cheerful (lively, upbeat)"_s}
+                           << false;
+    QTest::newRow("how much") << QStringList{u"how much does it cost? (price of an item)"_s,
+                                             u"how much is it? (the total, when paying)"_s}
+                              << false;
+    QTest::newRow("meeting") << QStringList{u"nice to meet you (a pleasure)"_s, u"pleased to meet you (delighted)"_s}
+                             << false;
+    QTest::newRow("pupil") << QStringList{u"pupil (of a teacher, a school)"_s, u"student (one who studies)"_s} << false;
+    QTest::newRow("listo") << QStringList{u"clever (quick, sharp)"_s, u"ready (prepared)"_s} << false;
+    QTest::newRow("beautiful") << QStringList{u"beautiful (striking)"_s, u"pretty (nice-looking, everyday)"_s,
+                                              u"lovely (precious)"_s, u"cute (sweet, Latin America)"_s}
+                               << false;
+    QTest::newRow("fun") << QStringList{u"fun (enjoyable)"_s, u"funny (makes you laugh)"_s} << false;
+    QTest::newRow("kind") << QStringList{u"kind (considerate, polite)"_s, u"nice (likeable person)"_s} << false;
+    QTest::newRow("how are you") << QStringList{u"how are you?"_s, u"how are you? (informal)"_s,
+                                                u"how’s it going? (casual, to anyone)"_s}
+                                 << false;
+    QTest::newRow("todo") << QStringList{u"all (with a noun)"_s, u"everything (pronoun)"_s} << false;
+    QTest::newRow("believe") << QStringList{u"believe (hold as true)"_s, u"think (reflect, use one’s mind)"_s} << false;
+}
+
+// Each group is settled one way: one Spanish text for all, so that every English of the group is
+// right for it, or a Spanish of its own for each, with a note on every English and no two notes
+// alike. Spanish texts compare as answers do, without regard to letter case.
+void DefaultWordListTest::nearSynonymsToldApart()
+{
+    QFETCH(QStringList, english);
+    QFETCH(bool, oneSpanish);
+    QList<WordPair> group;
+    for (const QString& text : english) {
+        const auto isText = [&text](const WordPair& pair) { return pair.english == text; };
+        QCOMPARE(std::count_if(pairs_.cbegin(), pairs_.cend(), isText), qsizetype(1));
+        group.append(*std::find_if(pairs_.cbegin(), pairs_.cend(), isText));
+    }
+    QStringList spanish;
+    QStringList notes;
+    for (const WordPair& pair : group) {
+        spanish.append(pair.spanish.toCaseFolded());
+        // A row kept as it stands may go without a note; the others of its group carry one.
+        if (!fixedRowPairs().contains(pair))
+            notes.append(noteOf(pair.english).toCaseFolded());
+    }
+    spanish.removeDuplicates();
+    if (oneSpanish) {
+        QCOMPARE(spanish.size(), qsizetype(1));
+        return;
+    }
+    QCOMPARE(spanish.size(), group.size());
+    QVERIFY2(!notes.contains(QString()), qPrintable(english.join(u" / "_s)));
+    QVERIFY2(notes.removeDuplicates() == 0, qPrintable(english.join(u" / "_s)));
+}
+
+void DefaultWordListTest::verifyPairListed() const
+{
+    QFETCH(QString, english);
+    QFETCH(QString, spanish);
+    QVERIFY(pairs_.contains(WordPair{english, spanish}));
 }

@@ -23,7 +23,14 @@ private Q_SLOTS:
     void noOtherEnglishTwice();
     void lengthLimits();
     void aboutOneEntryInSixIsAPhrase();
+    void nearSynonymRows_data();
+    void nearSynonymRows();
+    void nearSynonymsToldApart_data();
+    void nearSynonymsToldApart();
 
 private:
+    // The current data row's pair stands in the list.
+    void verifyPairListed() const;
+
     QList<WordPair> pairs_;
 };
