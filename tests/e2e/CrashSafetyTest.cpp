@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -93,10 +94,10 @@ void killDuringQuit(const Forms& forms, std::chrono::microseconds delay, const Q
         program.wasKilled() ? ++tally.kills : ++tally.endedBeforeTheKill;
 }
 
-void reportTally(const Tally& tally, const Forms& forms)
+void reportTally(const Tally& tally, const Forms& forms, quint32 seed)
 {
     qInfo("survived %d kills (%d more runs ended before their kill), seed %u", tally.kills, tally.endedBeforeTheKill,
-          Seed);
+          seed);
     for (const QString& name : PlayerFile::All) {
         if (formsDiffer(forms, name))
             qInfo("%s: %s after %d runs, new form after %d", qPrintable(name),
@@ -105,9 +106,23 @@ void reportTally(const Tally& tally, const Forms& forms)
     qInfo("temporary files left by a kill between writing and renaming: %d", tally.leftovers);
 }
 
+// Qt Test's watchdog limits each row on its own: the kills come in batches, a row each, so that
+// even a loaded machine ends every batch well within that limit.
+constexpr int KillsPerBatch = 20;
+
+void addBatches(int runs)
+{
+    QTest::addColumn<int>("firstRun");
+    QTest::addColumn<int>("runs");
+    for (int first = 0; first < runs; first += KillsPerBatch) {
+        const int batch = std::min(KillsPerBatch, runs - first);
+        QTest::addRow("runs %d to %d", first, first + batch - 1) << first << batch;
+    }
+}
+
 // Measures one unkilled run from SIGTERM to its end, then kills as many runs after a delay drawn
-// uniformly over that time.
-void killRepeatedly(const Forms& forms, int runs)
+// uniformly over that time. Each batch measures for itself, as the machine's load may have changed.
+void killRepeatedly(const Forms& forms, int firstRun, int runs)
 {
     PreferencesFolder reference;
     QVERIFY(reference.writeAll(forms.old));
@@ -117,24 +132,33 @@ void killRepeatedly(const Forms& forms, int runs)
     for (const QString& name : PlayerFile::All)
         QCOMPARE(reference.read(name), forms.fresh.value(name));
     const qint64 quitMicroseconds = ending.quitTime.count();
+    // A seed of each batch's own, so that a batch can be run again alone.
+    const quint32 seed = Seed + quint32(firstRun);
     qInfo("an unkilled quit took %lld ms; kill delays are drawn from 0 to that, seed %u", quitMicroseconds / 1000,
-          Seed);
+          seed);
 
-    QRandomGenerator random(Seed);
+    QRandomGenerator random(seed);
     Tally tally;
-    for (int run = 0; run < runs && !QTest::currentTestFailed(); ++run) {
+    for (int run = firstRun; run < firstRun + runs && !QTest::currentTestFailed(); ++run) {
         const auto delay = std::chrono::microseconds(random.bounded(quitMicroseconds + 1));
         const QByteArray where = QByteArray("run ") + QByteArray::number(run) + ", killed " +
                                  QByteArray::number(qint64(delay.count())) + " µs after SIGTERM: ";
         killDuringQuit(forms, delay, where, tally);
     }
-    reportTally(tally, forms);
+    reportTally(tally, forms, seed);
 }
 
 } // namespace
 
+void CrashSafetyTest::killDuringQuitLeavesOldOrNewFiles_data()
+{
+    addBatches(200);
+}
+
 void CrashSafetyTest::killDuringQuitLeavesOldOrNewFiles()
 {
+    QFETCH(int, firstRun);
+    QFETCH(int, runs);
     // Files that a quit rewrites in another form, so that old and new can be told apart: the word
     // list gets LF line ends, the preferences their capital and line end. The high-score file is
     // written only when the table changes, never at a quit.
@@ -145,13 +169,20 @@ void CrashSafetyTest::killDuringQuitLeavesOldOrNewFiles()
                       {{PlayerFile::Preferences, "False\n"},
                        {PlayerFile::WordList, generatedRows(WordListRows, "\n")},
                        {PlayerFile::HighScores, scores}}};
-    killRepeatedly(forms, 200);
+    killRepeatedly(forms, firstRun, runs);
+}
+
+void CrashSafetyTest::killDuringFirstRunLeavesWholeFilesOrNone_data()
+{
+    addBatches(100);
 }
 
 void CrashSafetyTest::killDuringFirstRunLeavesWholeFilesOrNone()
 {
+    QFETCH(int, firstRun);
+    QFETCH(int, runs);
     // The first run makes the preferences and high-score files as it starts, the word list as it quits.
-    killRepeatedly({{}, firstRunFiles()}, 100);
+    killRepeatedly({{}, firstRunFiles()}, firstRun, runs);
 }
 
 void CrashSafetyTest::leftoverTemporaryFilesAreRemoved()

@@ -8,7 +8,9 @@ class CrashSafetyTest final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void killDuringQuitLeavesOldOrNewFiles_data();
     void killDuringQuitLeavesOldOrNewFiles();
+    void killDuringFirstRunLeavesWholeFilesOrNone_data();
     void killDuringFirstRunLeavesWholeFilesOrNone();
     void leftoverTemporaryFilesAreRemoved();
 };
