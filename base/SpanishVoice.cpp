@@ -2,8 +2,25 @@
 #include "base/SpanishVoice.h"
 
 #include "framework/Menus.h"
+#include "framework/Text.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text of megabytes would keep the voice talking for days: it says the first few hundred
+// characters, up to the end of a word where there is one.
+QString spokenPart(const QString& spanish)
+{
+    constexpr qsizetype SpokenLimit = 300;
+    if (spanish.size() <= SpokenLimit)
+        return spanish;
+    const QString start = leadingText(spanish, SpokenLimit + 1);
+    const qsizetype lastSpace = start.lastIndexOf(u' ');
+    return lastSpace > 0 ? start.left(lastSpace) : leadingText(spanish, SpokenLimit);
+}
+
+} // namespace
 
 SpanishVoice::SpanishVoice(MenuItem& speakItem) : speakItem_(speakItem), speech_(QLocale::Spanish, {QLocale::Spain})
 {
@@ -23,8 +40,9 @@ void SpanishVoice::turnOff()
 
 void SpanishVoice::speak(const QString& spanish)
 {
-    if (!spanish.trimmed().isEmpty())
-        speech_.say(spanish);
+    const QString spoken = spokenPart(spanish);
+    if (!spoken.trimmed().isEmpty())
+        speech_.say(spoken);
 }
 
 // While the system looks, the item stays enabled: a request waits for the voice.

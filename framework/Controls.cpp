@@ -2,6 +2,7 @@
 #include "framework/Controls.h"
 
 #include "framework/Fonts.h"
+#include "framework/Text.h"
 
 void applyTable(QWidget* control, const QString& name, const Place& place, const Style& style)
 {
@@ -90,9 +91,18 @@ void ComboBox::replaceRows(const QStringList& rows)
     const QSignalBlocker blocker(this);
     const QString text = currentText();
     clear();
-    addItems(rows);
+    for (const QString& row : rows)
+        addItem(paintedText(row), row);
     setCurrentIndex(-1);
     setEditText(text);
+}
+
+QString ComboBox::chosenText() const
+{
+    const int row = currentIndex();
+    if (row >= 0 && currentText() == itemText(row))
+        return itemData(row).toString();
+    return currentText();
 }
 
 ProgressBar::ProgressBar(QWidget* parent, const QString& name, const Place& place, int maximum) : QProgressBar(parent)

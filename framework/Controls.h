@@ -102,7 +102,11 @@ public:
     ComboBox(QWidget* parent, const QString& name, const Place& place, const Style& style);
 
     // Replaces the rows without choosing one: the text stays as it was and no change is signalled.
+    // A row shows at most the start of a very long text.
     void replaceRows(const QStringList& rows);
+    // The text the player chose: a row's whole text while the field shows that row, else what the
+    // field holds.
+    QString chosenText() const;
 };
 
 class ProgressBar final : public QProgressBar

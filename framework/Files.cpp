@@ -223,7 +223,12 @@ namespace SpecialFolder {
 
 FolderItem Preferences()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // A relative XDG_CONFIG_HOME is invalid: it would move the player's files with the folder the
+    // game is started from. Like an empty one, it means ~/.config.
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString path = QDir::isAbsolutePath(configured)
+                             ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             : QDir::homePath() + QStringLiteral("/.config");
     QDir().mkpath(path);
     return FolderItem(path);
 }

@@ -1,6 +1,8 @@
 // A list of rows of text cells: a table view over a plain model it is given, fast at a million rows.
 #include "framework/Listbox.h"
 
+#include "framework/Text.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,9 +25,9 @@ private:
     const QString textBeforeEdit_;
 };
 
-// Edits a cell in a one-line field and hands every change to the list at once. Since the list
-// holds each change already, Escape hands it the text from before the edit as it ends the edit;
-// Return and leaving the cell keep what was typed.
+// Paints the start of a cell's text, and edits a cell in a one-line field that hands every change
+// to the list at once. Since the list holds each change already, Escape hands it the text from
+// before the edit as it ends the edit; Return and leaving the cell keep what was typed.
 class CellEditor final : public QStyledItemDelegate
 {
 public:
@@ -33,11 +35,24 @@ public:
         : QStyledItemDelegate(parent), edited_(std::move(edited))
     {}
 
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return QStyledItemDelegate::displayText(paintedText(value.toString()), locale);
+    }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* editor = new CellField(parent, index.data(Qt::EditRole).toString());
         connect(editor, &QLineEdit::textEdited, editor, [this, editor] { edited_(editor); });
         return editor;
+    }
+
+    // The list's change comes back from each keystroke; putting the same text into the field
+    // again would move its cursor to the end.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (static_cast<CellField*>(editor)->text() != index.data(Qt::EditRole).toString())
+            QStyledItemDelegate::setEditorData(editor, index);
     }
 
 protected:
@@ -134,6 +149,19 @@ void Listbox::fitRows(int rows)
     const int rowHeight = (height() - 2 * frameWidth() - heading) / rows;
     verticalHeader()->setMinimumSectionSize(rowHeight);
     verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+bool Listbox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool opensEditor = trigger == AllEditTriggers || (trigger & editTriggers()) != 0;
+    if (opensEditor && index.isValid() && (index.flags() & Qt::ItemIsEditable)) {
+        const qsizetype length = model_->cell(index.row(), index.column()).size();
+        if (length > EditableCellLimit) {
+            Q_EMIT cellTooLongToEdit(index.row(), index.column());
+            return false;
+        }
+    }
+    return QTableView::edit(index, trigger, event);
 }
 
 void Listbox::resizeEvent(QResizeEvent* event)

@@ -12,6 +12,9 @@ class Listbox final : public QTableView
 
 public:
     enum ColumnKind { Default = 0, Editable = 3 };
+    // The most a one-line field holds: a longer cell is not opened in one, where it would be cut
+    // short.
+    static constexpr qsizetype EditableCellLimit = 32767;
 
     // widths: each column's share of the width, in percent. The list shows nothing until it is
     // given its model.
@@ -36,11 +39,16 @@ public:
     // for a list that shows all its rows without scroll bars.
     void fitRows(int rows);
 
+    using QTableView::edit;
+
 Q_SIGNALS:
     void cellClick(int row, int column);
     void cellTextChange(int row, int column);
+    // The player asked to edit a cell longer than EditableCellLimit, which stays as it is.
+    void cellTooLongToEdit(int row, int column);
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -109,3 +109,17 @@ bool textEquals(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+QString leadingText(const QString& text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    return text.left(limit > 0 && text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit);
+}
+
+QString paintedText(const QString& text)
+{
+    if (text.size() <= PaintedTextLimit)
+        return text;
+    return leadingText(text, PaintedTextLimit) + QChar(u'…');
+}

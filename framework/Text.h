@@ -30,3 +30,12 @@ QString Chr(int code);
 
 // The framework's text equality: equal ignoring letter case.
 bool textEquals(const QString& a, const QString& b);
+
+// At most limit characters from the start of text, never half of a character made of two.
+QString leadingText(const QString& text, qsizetype limit);
+
+// The characters of a text that a control paints: enough to fill any field, so that a text of
+// megabytes is never laid out whole. A longer text is shown cut, ending in an ellipsis; only its
+// painting is cut, never the text itself.
+inline constexpr qsizetype PaintedTextLimit = 1000;
+QString paintedText(const QString& text);

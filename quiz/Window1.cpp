@@ -179,7 +179,7 @@ bool Window1::waitForEnoughPairs()
 void Window1::HandleChoices()
 {
     const Quiz::Question question = quiz_.nextQuestion();
-    ChosenWord->setText(question.spanish);
+    ChosenWord->setText(paintedText(question.spanish));
     ComboBox1->replaceRows(question.choices);
     ComboBox1->update();
 }
@@ -197,10 +197,10 @@ void Window1::ComboBox1_TextChanged()
 
 void Window1::Enter_Action()
 {
-    const Quiz::Verdict verdict = quiz_.judge(ComboBox1->currentText());
+    const Quiz::Verdict verdict = quiz_.judge(ComboBox1->chosenText());
     if (!verdict.right) {
         effects_.play(effects_.Laser());
-        Answer->setText(verdict.correctAnswer);
+        Answer->setText(paintedText(verdict.correctAnswer));
         if (verdict.finished)
             start(Timer1);
         start(Timer2);

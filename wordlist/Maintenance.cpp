@@ -90,6 +90,7 @@ Maintenance::Maintenance(WordList& words, SpanishVoice& voice)
     Wordwell1->setFocusPolicy(Qt::NoFocus);
 
     connect(Wordwell, &Listbox::cellClick, this, &Maintenance::Wordwell_CellClick);
+    connect(Wordwell, &Listbox::cellTooLongToEdit, this, &Maintenance::Wordwell_CellTooLongToEdit);
     connect(NewWord, &TextField::textChanged, this, &Maintenance::NewWord_TextChange);
     connect(AddRow, &PushButton::action, this, &Maintenance::AddRow_Action);
     connect(DeleteRow, &PushButton::action, this, &Maintenance::DeleteRow_Action);
@@ -166,6 +167,16 @@ void Maintenance::Wordwell_CellClick()
 {
     AddRow->setDefault(false);
     DeleteRow->setDefault(true);
+}
+
+void Maintenance::Wordwell_CellTooLongToEdit(int row, int column)
+{
+    const qsizetype length = words_.rows().cell(row, column).size();
+    MsgBox(u"This cell is too long to edit in the list: it holds %1 characters, and a cell edited here can hold "
+           u"at most %2. It is kept whole as it is. To change it, save the list with Save File, edit the file in "
+           u"a text editor and load it again with Load File."_s.arg(Format(length, CountPattern),
+                                                                     Format(Listbox::EditableCellLimit, CountPattern)),
+           MsgBoxCode::NoteIcon);
 }
 
 void Maintenance::NewWord_TextChange()

@@ -54,6 +54,7 @@ private:
     void showRowCount();
 
     void Wordwell_CellClick();
+    void Wordwell_CellTooLongToEdit(int row, int column);
     void NewWord_TextChange();
     void AddRow_Action();
     void DeleteRow_Action();

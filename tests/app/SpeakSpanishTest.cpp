@@ -155,6 +155,33 @@ void SpeakSpanishTest::maintenanceSpeaksTheSelectedRowOrTheNewPair()
     QCOMPARE(TestSeams::spokenTexts(), spokenInSpain(spoken));
 }
 
+void SpeakSpanishTest::longTextIsSpokenFromItsStart_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("spoken");
+
+    const QString word = u"palabra "_s;
+    QTest::newRow("up to the last word that fits") << word.repeated(1000) << word.repeated(37).chopped(1);
+    QTest::newRow("a word ending at the limit") << word.repeated(37) + u"hola "_s + word << word.repeated(37) + u"hola"_s;
+    QTest::newRow("no space at all") << QString(5000, u'a') << QString(300, u'a');
+    QTest::newRow("never half a character") << QString(299, u'a') + u"😀"_s.repeated(10) << QString(299, u'a');
+    QTest::newRow("at the limit, whole") << QString(300, u'a') << QString(300, u'a');
+}
+
+// A cell of megabytes would keep the voice talking for days.
+void SpeakSpanishTest::longTextIsSpokenFromItsStart()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, spoken);
+    app_ = startAndLookForTheVoice();
+    app_->words().rows().setCell(0, 1, cell);
+    Maintenance& maintenance = Maintenance::instance();
+    activate(&maintenance);
+    maintenance.Wordwell->setListIndex(0);
+    triggerMenuItem(u"SoundSpeakSpanish"_s);
+    QCOMPARE(TestSeams::spokenTexts(), spokenInSpain({spoken}));
+}
+
 // Each window that shows the Sound menu has the shortcut; the window the player works in speaks.
 void SpeakSpanishTest::shortcutSpeaksInTheActiveWindow()
 {

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void speaksNothingOutsideATest();
     void maintenanceSpeaksTheSelectedRowOrTheNewPair_data();
     void maintenanceSpeaksTheSelectedRowOrTheNewPair();
+    void longTextIsSpokenFromItsStart_data();
+    void longTextIsSpokenFromItsStart();
     void shortcutSpeaksInTheActiveWindow();
     void noSpanishVoiceDisablesTheItem_data();
     void noSpanishVoiceDisablesTheItem();

@@ -6,6 +6,7 @@
 #include "tests/support/OddFiles.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,39 @@ void FilesTest::preferencesFolderIsMadeWhereConfigured()
     QCOMPARE(folder.path(), nested);
     QVERIFY(QDir(nested).exists());
     QCOMPARE(folder.Child(u"lexorino.plist"_s).path(), nested + u"/lexorino.plist"_s);
+}
+
+void FilesTest::invalidConfiguredFolderMeansTheHomeOne_data()
+{
+    QTest::addColumn<QByteArray>("configured");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("relative") << QByteArray("cfg");
+    QTest::newRow("relative to the current folder") << QByteArray("./cfg");
+    QTest::newRow("relative upwards") << QByteArray("../cfg");
+}
+
+// The files must not move with the folder the game is started from.
+void FilesTest::invalidConfiguredFolderMeansTheHomeOne()
+{
+    QFETCH(QByteArray, configured);
+    const QString home = fixture_.preferencesFolder() + u"/home"_s;
+    const QString started = fixture_.preferencesFolder() + u"/started/here"_s;
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(started));
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QString currentBefore = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        QDir::setCurrent(currentBefore);
+    });
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", configured);
+    QVERIFY(QDir::setCurrent(started));
+
+    const FolderItem folder = SpecialFolder::Preferences();
+    QCOMPARE(folder.path(), home + u"/.config"_s);
+    QVERIFY(QDir(folder.path()).exists());
+    QVERIFY(QDir(started).isEmpty());
+    QVERIFY(!QDir(fixture_.preferencesFolder() + u"/started/cfg"_s).exists());
 }
 
 void FilesTest::readLine_data()

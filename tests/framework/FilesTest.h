@@ -14,6 +14,8 @@ private Q_SLOTS:
     void cleanup() { fixture_.cleanup(); }
 
     void preferencesFolderIsMadeWhereConfigured();
+    void invalidConfiguredFolderMeansTheHomeOne_data();
+    void invalidConfiguredFolderMeansTheHomeOne();
     void readLine_data();
     void readLine();
     void guessedEncoding_data();

@@ -6,6 +6,7 @@
 #include "framework/Dialogs.h"
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"
+#include "framework/Text.h"
 #include "quiz/Window1.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
@@ -240,6 +241,42 @@ void MainWindowTest::choiceBoxOpensAndPicksWithTheKeyboard()
     QCOMPARE(window.ComboBox1->currentIndex(), highlighted);
     QCOMPARE(window.ComboBox1->currentText(), window.ComboBox1->itemText(highlighted));
     QVERIFY(window.Enter->isEnabled() && window.Enter->isDefault());
+}
+
+// Texts of megabytes would freeze the window: the fields and the choices show the start of each
+// text, and the answer is still judged on the whole of it.
+void MainWindowTest::longTextsArePaintedCutAndJudgedWhole()
+{
+    std::vector<QString> cells;
+    for (int pair = 1; pair <= 40; ++pair) {
+        cells.push_back(u"english %1 "_s.arg(pair).leftJustified(Listbox::EditableCellLimit + 100, u'e'));
+        cells.push_back(u"spanish %1 "_s.arg(pair).leftJustified(Listbox::EditableCellLimit + 100, u's'));
+    }
+    app_->words().replaceRows(std::move(cells));
+    Window1& window = Window1::instance();
+    activate(&window);
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+
+    const Quiz& quiz = window.quiz();
+    QCOMPARE(window.ChosenWord->text(), quiz.askedSpanish().left(PaintedTextLimit) + u'…');
+    const QStringList choices = choicesOf(window);
+    QVERIFY(choices.contains(quiz.state().CorrectAnswer));
+    for (int row = 0; row < window.ComboBox1->count(); ++row)
+        QCOMPARE(window.ComboBox1->itemText(row), choices[row].left(PaintedTextLimit) + u'…');
+    window.ComboBox1->showPopup();
+    QVERIFY(!window.ComboBox1->view()->grab().isNull());
+    window.ComboBox1->hidePopup();
+
+    answer(window, true);
+    QCOMPARE(window.Banner->text(), u"Excellent!"_s);
+    QCOMPARE(window.NPoints->text(), u"5"_s);
+
+    moveOn(window);
+    const QString rightAnswer = quiz.state().CorrectAnswer;
+    answer(window, false);
+    QCOMPARE(window.Banner->text(), u"Nope!"_s);
+    QCOMPARE(window.Answer->text(), rightAnswer.left(PaintedTextLimit) + u'…');
+    QVERIFY(!window.grab().isNull());
 }
 
 void MainWindowTest::editMenuLeavesTheQuestionAlone_data()

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void supportButtonOpensTheOrderPage();
     void keyboardPlaysAWholeTest();
     void choiceBoxOpensAndPicksWithTheKeyboard();
+    void longTextsArePaintedCutAndJudgedWhole();
     void editMenuLeavesTheQuestionAlone_data();
     void editMenuLeavesTheQuestionAlone();
     void wordListIsRefusedDuringATest_data();

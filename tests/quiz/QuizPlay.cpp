@@ -10,7 +10,7 @@ QStringList choicesOf(const Window1& window)
 {
     QStringList choices;
     for (int row = 0; row < window.ComboBox1->count(); ++row)
-        choices.append(window.ComboBox1->itemText(row));
+        choices.append(window.ComboBox1->itemData(row).toString());
     return choices;
 }
 

@@ -13,7 +13,7 @@ class Window1;
 inline const QString WordListFile = QStringLiteral("lexorinomaintenance3.txt");
 inline const QString ScoreFile = QStringLiteral("lexorinohighscores.txt");
 
-// The choices of the drop-down, in order.
+// The choices of the drop-down, in order, whole: a row shows only the start of a very long one.
 QStringList choicesOf(const Window1& window);
 // Picks from the drop-down the English of the pair asked, or the first other choice.
 void pickChoice(Window1& window, bool right);

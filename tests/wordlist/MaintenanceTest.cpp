@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
+#include "framework/Text.h"
 #include "quiz/Window1.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QWindow>
 
@@ -210,8 +212,8 @@ void MaintenanceTest::editInPlaceEndsAsItsKeySays_data()
     QTest::addColumn<QString>("kept");
 
     QTest::newRow("Escape restores the cell") << u"escape"_s << u"gato"_s;
-    QTest::newRow("Return keeps the edit") << u"return"_s << u"xyz"_s;
-    QTest::newRow("leaving the cell keeps the edit") << u"leave"_s << u"xyz"_s;
+    QTest::newRow("Return keeps the edit") << u"return"_s << u"gaxyzto"_s;
+    QTest::newRow("leaving the cell keeps the edit") << u"leave"_s << u"gaxyzto"_s;
 }
 
 void MaintenanceTest::editInPlaceEndsAsItsKeySays()
@@ -223,7 +225,13 @@ void MaintenanceTest::editInPlaceEndsAsItsKeySays()
     Listbox& list = *maintenance.Wordwell;
     QPointer<QLineEdit> editor = editCell(list, 0, 1);
     QVERIFY(editor);
+    // Typed in the middle of the word: the list holds each keystroke at once, and the cursor stays
+    // where the player types.
+    editor->setCursorPosition(2);
     QTest::keyClicks(editor, u"xyz"_s);
+    QCOMPARE(editor->text(), u"gaxyzto"_s);
+    QCOMPARE(editor->cursorPosition(), 5);
+    QCOMPARE(list.Cell(0, 1), u"gaxyzto"_s);
     if (ending == u"escape")
         QTest::keyClick(editor, Qt::Key_Escape);
     else if (ending == u"return")
@@ -568,6 +576,63 @@ void MaintenanceTest::fieldWithLineBreaksSurvivesTheQuit()
     Window::destroyAll();
     app_ = startLexorino();
     QCOMPARE(rowsOf(app_->words().rows()), loaded);
+}
+
+void MaintenanceTest::longCellIsPaintedCutAndKeptWhole_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("editableInPlace");
+    QTest::newRow("longer than is painted") << qsizetype(20'000) << true;
+    QTest::newRow("longer than a field holds") << qsizetype(Listbox::EditableCellLimit + 1) << false;
+    QTest::newRow("megabytes") << qsizetype(3'000'000) << false;
+}
+
+// A file with no line breaks gives one cell of its whole size: the window shows the start of it,
+// and the cell is never cut, neither by an edit in place nor by the save at the quit.
+void MaintenanceTest::longCellIsPaintedCutAndKeptWhole()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, editableInPlace);
+    const QString cell = u"a long line "_s.repeated(length / 12 + 1).left(length);
+    const QByteArray content = cell.toUtf8() + "\tuna línea larga\nbook\tlibro\n";
+    const QString path = documentPath(u"long.txt"_s);
+    writeFile(path, content);
+    Maintenance& maintenance = withRows({});
+    activate(&maintenance);
+    TestSeams::answerNextFileDialog(path);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    maintenance.LoadFile->Push();
+    Listbox& list = *maintenance.Wordwell;
+    QCOMPARE(list.Cell(0, 0), cell);
+
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(list.itemDelegate());
+    QVERIFY(delegate);
+    const QString painted = delegate->displayText(list.model().index(0, 0).data(), QLocale());
+    QCOMPARE(painted, cell.left(PaintedTextLimit) + u'…');
+    QVERIFY(!maintenance.grab().isNull());
+    list.scrollToBottom();
+    QVERIFY(!list.viewport()->grab().isNull());
+    list.scrollToTop();
+
+    const qsizetype messagesBefore = TestSeams::shownMessages().size();
+    QPointer<QLineEdit> editor = editCell(list, 0, 0);
+    if (editableInPlace) {
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), cell);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    } else {
+        QVERIFY(!editor);
+        const QStringList messages = TestSeams::shownMessages();
+        QCOMPARE(messages.size(), messagesBefore + 1);
+        QVERIFY2(messages.last().startsWith(u"This cell is too long to edit in the list: it holds %1 characters"_s.arg(
+                     Format(length, u"###,###,###"_s))),
+                 qPrintable(messages.last()));
+    }
+    QCOMPARE(list.Cell(0, 0), cell);
+
+    Window1::instance().windowHandle()->close();
+    QCOMPARE(fixture_.readPreferencesFile(u"lexorinomaintenance3.txt"_s), content);
 }
 
 void MaintenanceTest::saveWritesRowLinesOnly()

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void kvtmlSavedLoadsBackTheSameList();
     void fieldWithLineBreaksSurvivesTheQuit_data();
     void fieldWithLineBreaksSurvivesTheQuit();
+    void longCellIsPaintedCutAndKeptWhole_data();
+    void longCellIsPaintedCutAndKeptWhole();
     void saveWritesRowLinesOnly();
     void failedSaveFileKeepsTheOldFile_data();
     void failedSaveFileKeepsTheOldFile();
