@@ -83,6 +83,8 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place, con
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     applyTable(this, name, place, style);
+    // A chosen row longer than the field shows its start.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->home(false); });
 }
 
 void ComboBox::replaceRows(const QStringList& rows)

@@ -35,6 +35,13 @@ void setButton(PushButton* button, Enabling enabling, Defaulting defaulting)
     button->setDefault(defaulting == Default);
 }
 
+// A long text shows its start, cut to the control's width with an ellipsis, rather than a part
+// from its middle.
+QString fittedText(const QWidget& control, const QString& text)
+{
+    return control.fontMetrics().elidedText(paintedText(text), Qt::ElideRight, control.width());
+}
+
 } // namespace
 
 Window1::Window1(Quiz& quiz, WordList& words, HighScoreTable& scores, SoundSetting& sound, SoundEffects& effects,
@@ -180,6 +187,7 @@ void Window1::HandleChoices()
 {
     const Quiz::Question question = quiz_.nextQuestion();
     ChosenWord->setText(paintedText(question.spanish));
+    ChosenWord->home(false);
     ComboBox1->replaceRows(question.choices);
     ComboBox1->update();
 }
@@ -200,7 +208,7 @@ void Window1::Enter_Action()
     const Quiz::Verdict verdict = quiz_.judge(ComboBox1->chosenText());
     if (!verdict.right) {
         effects_.play(effects_.Laser());
-        Answer->setText(paintedText(verdict.correctAnswer));
+        Answer->setText(fittedText(*Answer, verdict.correctAnswer));
         if (verdict.finished)
             start(Timer1);
         start(Timer2);

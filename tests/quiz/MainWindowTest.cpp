@@ -259,6 +259,7 @@ void MainWindowTest::longTextsArePaintedCutAndJudgedWhole()
 
     const Quiz& quiz = window.quiz();
     QCOMPARE(window.ChosenWord->text(), quiz.askedSpanish().left(PaintedTextLimit) + u'…');
+    QCOMPARE(window.ChosenWord->cursorPosition(), 0);
     const QStringList choices = choicesOf(window);
     QVERIFY(choices.contains(quiz.state().CorrectAnswer));
     for (int row = 0; row < window.ComboBox1->count(); ++row)
@@ -267,7 +268,9 @@ void MainWindowTest::longTextsArePaintedCutAndJudgedWhole()
     QVERIFY(!window.ComboBox1->view()->grab().isNull());
     window.ComboBox1->hidePopup();
 
-    answer(window, true);
+    pickChoice(window, true);
+    QCOMPARE(window.ComboBox1->lineEdit()->cursorPosition(), 0);
+    QTest::mouseClick(window.Enter, Qt::LeftButton);
     QCOMPARE(window.Banner->text(), u"Excellent!"_s);
     QCOMPARE(window.NPoints->text(), u"5"_s);
 
@@ -275,7 +278,10 @@ void MainWindowTest::longTextsArePaintedCutAndJudgedWhole()
     const QString rightAnswer = quiz.state().CorrectAnswer;
     answer(window, false);
     QCOMPARE(window.Banner->text(), u"Nope!"_s);
-    QCOMPARE(window.Answer->text(), rightAnswer.left(PaintedTextLimit) + u'…');
+    const QString shownAnswer = window.Answer->text();
+    QVERIFY(shownAnswer.endsWith(u'…'));
+    QVERIFY(rightAnswer.startsWith(shownAnswer.chopped(1)));
+    QVERIFY(window.Answer->fontMetrics().horizontalAdvance(shownAnswer) <= window.Answer->width());
     QVERIFY(!window.grab().isNull());
 }
 
