@@ -1,5 +1,6 @@
 // The framework's tests.
 #include "tests/framework/ControlsTest.h"
+#include "tests/framework/ExpectedLineTest.h"
 #include "tests/framework/FilesTest.h"
 #include "tests/framework/HttpReplyTest.h"
 #include "tests/framework/ListboxTest.h"
@@ -14,5 +15,5 @@
 int main(int argc, char* argv[])
 {
     return runTests<TextTest, ControlsTest, FilesTest, WindowTest, MenuTest, ListboxTest, ServicesTest, OneCopyTest,
-                    HttpReplyTest, SpeechTest>(argc, argv);
+                    ExpectedLineTest, HttpReplyTest, SpeechTest>(argc, argv);
 }
