@@ -13,11 +13,33 @@ namespace {
 qsizetype headEnd(QByteArrayView bytes, qsizetype searched)
 {
     for (qsizetype end = std::max<qsizetype>(searched, 1) + 1; end <= bytes.size(); ++end) {
-        const QByteArrayView before = bytes.first(end);
-        if (before.endsWith("\n\n") || before.endsWith("\r\n\r\n"))
+        if (bytes[end - 1] != '\n')
+            continue;
+        if (bytes[end - 2] == '\n' ||
+            (end >= 4 && bytes[end - 2] == '\r' && bytes[end - 3] == '\n' && bytes[end - 4] == '\r'))
             return end;
     }
     return -1;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The words of a line, between blanks.
+QList<QByteArrayView> wordsOf(QByteArrayView line)
+{
+    QList<QByteArrayView> words;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && !isBlank(line[i]))
+            continue;
+        if (i > start)
+            words.append(line.sliced(start, i - start));
+        start = i + 1;
+    }
+    return words;
 }
 
 bool isDigits(QByteArrayView text)
@@ -26,12 +48,12 @@ bool isDigits(QByteArrayView text)
 }
 
 // "HTTP/1.1 200 OK": the three digits after the version.
-std::optional<int> statusOf(const QByteArray& line)
+std::optional<int> statusOf(QByteArrayView line)
 {
-    const QList<QByteArray> words = line.simplified().split(' ');
-    if (!words.first().startsWith("HTTP/") || words.size() < 2 || words[1].size() != 3 || !isDigits(words[1]))
+    const QList<QByteArrayView> words = wordsOf(line);
+    if (words.size() < 2 || !words[0].startsWith("HTTP/") || words[1].size() != 3 || !isDigits(words[1]))
         return std::nullopt;
-    return words[1].toInt();
+    return (words[1][0] - '0') * 100 + (words[1][1] - '0') * 10 + (words[1][2] - '0');
 }
 
 QByteArray headerValue(const InternetHeaders& headers, QByteArrayView name)
@@ -46,15 +68,20 @@ QByteArray headerValue(const InternetHeaders& headers, QByteArrayView name)
 // The status line, then "Name: value" lines; nullopt when it is not an HTTP reply's head.
 std::optional<HttpHead> parseHead(QByteArrayView bytes)
 {
-    QList<QByteArray> lines = bytes.trimmed().toByteArray().split('\n');
-    const std::optional<int> status = statusOf(lines.takeFirst());
+    const QByteArrayView text = bytes.trimmed();
+    qsizetype lineEnd = text.indexOf('\n');
+    const std::optional<int> status = statusOf(text.first(lineEnd < 0 ? text.size() : lineEnd));
     if (!status)
         return std::nullopt;
     HttpHead head{.status = *status, .headers = {}, .contentLength = {}};
-    for (const QByteArray& line : std::as_const(lines)) {
+    while (lineEnd >= 0) {
+        const qsizetype start = lineEnd + 1;
+        lineEnd = text.indexOf('\n', start);
+        const QByteArrayView line = text.sliced(start, (lineEnd < 0 ? text.size() : lineEnd) - start);
         const qsizetype colon = line.indexOf(':');
         if (colon > 0)
-            head.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+            head.headers.append(
+                {line.first(colon).trimmed().toByteArray(), line.sliced(colon + 1).trimmed().toByteArray()});
     }
     bool valid = false;
     const qsizetype contentLength = headerValue(head.headers, "Content-Length").toLongLong(&valid);
