@@ -1,4 +1,5 @@
-// Rules for rows as they go into the word list: two cells to a row, and the list's order of them.
+// Rules for rows as they go into the word list: two cells to a row, their sort keys, and the list's
+// order of them.
 #include "fuzz/ListRowChecks.h"
 
 #include "fuzz/FuzzSupport.h"
@@ -17,33 +18,44 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
-// The cells of one column, and their sort keys, whose bytes order each cell and the next as the
+// The sort keys of every step cell from first on, whose bytes order each and the next as the
 // comparison of the texts does.
-struct Column
+std::vector<std::string> checkedSortKeys(const std::vector<QString>& cells, size_t first, size_t step)
 {
-    Column(const std::vector<QString>& cells, size_t column)
-    {
-        for (size_t i = column; i < cells.size(); i += 2) {
-            texts.push_back(cells[i]);
-            keys.push_back(spanishSortKey(cells[i]));
-        }
-        for (size_t i = 0; i + 1 < texts.size(); ++i)
-            FUZZ_REQUIRE(sign(compareSpanishSortKeys(texts[i], texts[i + 1])) == sign(keys[i].compare(keys[i + 1])));
-    }
-
-    std::vector<QStringView> texts;
     std::vector<std::string> keys;
-};
+    keys.reserve(cells.size() / step + 1);
+    for (size_t i = first; i < cells.size(); i += step) {
+        keys.push_back(spanishSortKey(cells[i]));
+        if (keys.size() > 1)
+            FUZZ_REQUIRE(sign(compareSpanishSortKeys(cells[i - step], cells[i])) ==
+                         sign(keys[keys.size() - 2].compare(keys.back())));
+    }
+    return keys;
+}
 
-// The list sorts as a stable sort by the keys' bytes would: a few rows by comparing texts, many
-// by their keys, so both must give the one order.
-void checkSortedBy(size_t column, const std::vector<QString>& cells)
+// English for an even number of rows, else Spanish.
+size_t sortColumn(const std::vector<QString>& cells)
 {
-    const Column sorted(cells, column);
-    std::vector<size_t> expected(sorted.keys.size());
+    return cells.size() / 2 % 2;
+}
+
+} // namespace
+
+void checkListRows(const std::vector<QString>& cells)
+{
+    checkPairCells(cells);
+    checkedSortKeys(cells, sortColumn(cells), 2);
+}
+
+void checkSortedListRows(const std::vector<QString>& cells)
+{
+    checkPairCells(cells);
+    // A few rows are sorted by comparing texts, many by their keys, so both must give the one order.
+    const size_t column = sortColumn(cells);
+    const std::vector<std::string> keys = checkedSortKeys(cells, column, 2);
+    std::vector<size_t> expected(keys.size());
     std::iota(expected.begin(), expected.end(), size_t(0));
-    std::stable_sort(expected.begin(), expected.end(),
-                     [&sorted](size_t a, size_t b) { return sorted.keys[a] < sorted.keys[b]; });
+    std::stable_sort(expected.begin(), expected.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
     WordList list;
     list.replaceRows(cells);
     list.sortBy(int(column));
@@ -52,12 +64,4 @@ void checkSortedBy(size_t column, const std::vector<QString>& cells)
         const size_t from = expected[size_t(row)];
         FUZZ_REQUIRE(list.rows().cell(row, 0) == cells[2 * from] && list.rows().cell(row, 1) == cells[2 * from + 1]);
     }
-}
-
-} // namespace
-
-void checkListRows(const std::vector<QString>& cells)
-{
-    checkPairCells(cells);
-    checkSortedBy(cells.size() / 2 % 2, cells);
 }

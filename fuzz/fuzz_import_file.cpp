@@ -93,7 +93,7 @@ void checkLoadFile(const QByteArray& content, const QString& fileName, const Imp
     // Only KVTML keeps an entry whose texts are both empty; the other forms leave such a row out.
     if (imported.form != FileForm::RowLines && imported.form != FileForm::Kvtml)
         checkPeerCells(imported.cells);
-    checkListRows(imported.cells);
+    checkSortedListRows(imported.cells);
 }
 
 // Refused both times, or the same rows both times. Qt's XML reader meets badly encoded bytes as

@@ -1,5 +1,5 @@
 // Fuzzes the word-list file's reader on the file's text in memory: row lines up to the first
-// empty line, in UTF-8 or any encoding an imported file may have, and their order in the list.
+// empty line, in UTF-8 or any encoding an imported file may have, and the sort keys of their cells.
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ListRowChecks.h"
