@@ -14,10 +14,15 @@ PlayerFile::Writer word(bool on)
 
 } // namespace
 
+bool saysSoundOn(TextInputStream& stream)
+{
+    return textEquals(stream.ReadLine(), u"True"_s);
+}
+
 void SoundSetting::load()
 {
-    const TextFileRead read = file_.read(TextEncoding::UTF8, word(true));
-    set(!read.stream || textEquals(read.stream->ReadLine(), u"True"_s));
+    const TextFileRead read = file_.read(PreferencesEncoding, word(true));
+    set(!read.stream || saysSoundOn(*read.stream));
 }
 
 void SoundSetting::set(bool on)

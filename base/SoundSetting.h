@@ -5,6 +5,12 @@
 
 #include <QObject>
 
+// The encoding the preferences file's text is read in.
+inline constexpr TextEncoding PreferencesEncoding = TextEncoding::UTF8;
+
+// Whether a preferences file's text turns sound on: its first line says "True", in any letter case.
+bool saysSoundOn(TextInputStream& stream);
+
 class SoundSetting final : public QObject
 {
     Q_OBJECT

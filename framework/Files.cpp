@@ -157,6 +157,13 @@ std::optional<QByteArray> readUntil(QIODevice& device, QByteArray bytes, qsizety
     return bytes;
 }
 
+// One byte more than what the device says is left, so that a file of the expected size ends
+// without a reallocation.
+qsizetype expectedRemaining(const QIODevice& device)
+{
+    return qsizetype(std::max<qint64>(device.size() - device.pos(), 0)) + 1;
+}
+
 } // namespace
 
 FolderItem::FolderItem(QString path) : path_(std::move(path)) {}
@@ -196,15 +203,14 @@ ByteFileRead FolderItem::OpenAsByteFile() const
 
 std::optional<QByteArray> readRemainingBytes(QIODevice& device, QByteArray alreadyRead)
 {
-    // One byte more than what is left, so that a file of the expected size ends without a
-    // reallocation.
-    const qsizetype expected = alreadyRead.size() + std::max<qint64>(device.size() - device.pos(), 0) + 1;
+    const qsizetype expected = alreadyRead.size() + expectedRemaining(device);
     return readUntil(device, std::move(alreadyRead), expected, std::numeric_limits<qsizetype>::max());
 }
 
 std::optional<QByteArray> readFirstBytes(QIODevice& device, qsizetype most)
 {
-    return readUntil(device, {}, most, most);
+    // A short file takes no more room than it needs.
+    return readUntil(device, {}, std::min(most, expectedRemaining(device)), most);
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const

@@ -9,6 +9,12 @@
 
 using namespace Qt::StringLiterals;
 
+// The reader's codes are reported as they are, beside those of the socket.
+static_assert(HttpFailure::RemoteHostClosed == QNetworkReply::RemoteHostClosedError);
+static_assert(HttpFailure::TooManyRedirects == QNetworkReply::TooManyRedirectsError);
+static_assert(HttpFailure::InsecureRedirect == QNetworkReply::InsecureRedirectError);
+static_assert(HttpFailure::ProtocolFailure == QNetworkReply::ProtocolFailure);
+
 namespace {
 
 // Browsers stop after twenty; an update description moves far less often.
@@ -23,25 +29,6 @@ QByteArray requestText(const QUrl& address)
     return "GET " + target + " HTTP/1.0\r\nHost: " + address.authority(QUrl::FullyEncoded).toUtf8() +
            "\r\nUser-Agent: " + QCoreApplication::applicationName().toUtf8() +
            "\r\nAccept: */*\r\nConnection: close\r\n\r\n";
-}
-
-// Where the blank line after the headers ends; -1 until it has arrived. Lines may end in LF alone.
-qsizetype headEnd(const QByteArray& received)
-{
-    const qsizetype crlf = received.indexOf("\r\n\r\n");
-    const qsizetype lf = received.indexOf("\n\n");
-    if (lf >= 0 && (crlf < 0 || lf < crlf))
-        return lf + 2;
-    return crlf < 0 ? -1 : crlf + 4;
-}
-
-QByteArray headerValue(const InternetHeaders& headers, QByteArrayView name)
-{
-    for (const auto& [field, value] : headers) {
-        if (field.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
 }
 
 int errorCode(QAbstractSocket::SocketError error)
@@ -64,11 +51,6 @@ int errorCode(QAbstractSocket::SocketError error)
     }
 }
 
-bool isRedirect(int status)
-{
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
 } // namespace
 
 HTTPSocket::HTTPSocket(QObject* parent) : QObject(parent) {}
@@ -89,8 +71,7 @@ void HTTPSocket::Get(const QString& url)
 void HTTPSocket::request(const QUrl& address)
 {
     address_ = address;
-    received_.clear();
-    head_.reset();
+    reply_ = HttpReplyReader();
     socket_ = new QSslSocket(this);
     // The socket reads no further ahead than a whole reply may take.
     socket_->setReadBufferSize(MaxHeadSize + MaxContentSize + 1);
@@ -131,86 +112,47 @@ void HTTPSocket::abort()
 
 void HTTPSocket::take()
 {
-    received_ += socket_->readAll();
-    if (!head_) {
-        const qsizetype end = headEnd(received_);
-        // Until the blank line has come, all that has arrived is head.
-        if ((end < 0 ? received_.size() : end) > MaxHeadSize) {
-            fail(ReplyTooLarge);
-            return;
-        }
-        if (end < 0)
-            return;
-        head_ = readHead(end);
-        if (!head_) {
-            fail(QNetworkReply::ProtocolFailure);
-            return;
-        }
-    }
-    const qsizetype contentSize = received_.size() - head_->size;
-    if (contentSize > MaxContentSize || head_->contentLength.value_or(0) > MaxContentSize)
-        fail(ReplyTooLarge);
-    else if (head_->contentLength && contentSize >= *head_->contentLength)
-        finish();
-}
-
-std::optional<HTTPSocket::Head> HTTPSocket::readHead(qsizetype end) const
-{
-    // "HTTP/1.1 200 OK", then "Name: value" lines.
-    QList<QByteArray> lines = received_.left(end).trimmed().split('\n');
-    const QList<QByteArray> status = lines.takeFirst().simplified().split(' ');
-    bool valid = false;
-    Head head{.status = status.value(1).toInt(&valid), .headers = {}, .size = end, .contentLength = {}};
-    if (!status.first().startsWith("HTTP/") || !valid)
-        return std::nullopt;
-    for (const QByteArray& line : std::as_const(lines)) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0)
-            head.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
-    }
-    const QByteArray length = headerValue(head.headers, "Content-Length");
-    const qsizetype contentLength = length.toLongLong(&valid);
-    if (valid && contentLength >= 0)
-        head.contentLength = contentLength;
-    return head;
+    reply_.take(socket_->readAll());
+    settle();
 }
 
 void HTTPSocket::connectionEnded()
 {
-    take();
-    if (!socket_)
-        return;
-    // Without a Content-Length the end of the connection is the end of the content.
-    if (head_ && !head_->contentLength)
+    reply_.take(socket_->readAll());
+    reply_.connectionEnded();
+    settle();
+}
+
+void HTTPSocket::settle()
+{
+    switch (reply_.progress()) {
+    case HttpReplyReader::Progress::Reading:
+        break;
+    case HttpReplyReader::Progress::Complete:
         finish();
-    else
-        fail(QNetworkReply::RemoteHostClosedError);
+        break;
+    case HttpReplyReader::Progress::Failed:
+        fail(reply_.failure());
+        break;
+    }
 }
 
 void HTTPSocket::finish()
 {
-    const Head head = *head_;
-    QByteArray content = received_.mid(head.size, head.contentLength.value_or(-1));
+    const HttpHead head = *reply_.head();
+    const QString content = QString::fromUtf8(reply_.content());
     // Forget the request before reporting, so that a handler may start the next one.
     abort();
-    if (isRedirect(head.status) && redirect(head))
+    if (const std::optional<HttpRedirect> next = redirectOf(head, address_)) {
+        if (++redirects_ > MaxRedirects)
+            Q_EMIT Error(HttpFailure::TooManyRedirects);
+        else if (next->refusal != 0)
+            Q_EMIT Error(next->refusal);
+        else
+            request(next->target);
         return;
-    Q_EMIT PageReceived(url_, head.status, head.headers, QString::fromUtf8(content));
-}
-
-bool HTTPSocket::redirect(const Head& head)
-{
-    const QByteArray location = headerValue(head.headers, "Location");
-    if (location.isEmpty())
-        return false;
-    const QUrl next = address_.resolved(QUrl::fromEncoded(location));
-    if (++redirects_ > MaxRedirects)
-        Q_EMIT Error(QNetworkReply::TooManyRedirectsError);
-    else if (next.scheme() != u"https"_s && !(next.scheme() == u"http"_s && address_.scheme() == u"http"_s))
-        Q_EMIT Error(QNetworkReply::InsecureRedirectError);
-    else
-        request(next);
-    return true;
+    }
+    Q_EMIT PageReceived(url_, head.status, head.headers, content);
 }
 
 void HTTPSocket::fail(int code)

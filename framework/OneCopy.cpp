@@ -1,6 +1,8 @@
 // One running copy of the program per preferences folder, since two would overwrite each other's files.
 #include "framework/OneCopy.h"
 
+#include "framework/ExpectedLine.h"
+#include "framework/OneCopyLines.h"
 #include "framework/Timer.h"
 
 #include <QCryptographicHash>
@@ -9,14 +11,16 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray FrontRequest = "front?\n";
-const QByteArray FrontAnswer = "front\n";
+using OneCopyLines::FrontAnswer;
+using OneCopyLines::FrontRequest;
+
 // Between attempts to reach a copy that is not listening yet, or to take a folder just freed.
 constexpr int RetryInterval = 50;
 
@@ -76,17 +80,20 @@ OneCopy::Start OneCopy::handOver()
     retry.setInterval(RetryInterval);
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    ExpectedLine answer(FrontAnswer);
     const auto attempt = [&] {
         if (lock_.tryLock()) {
             end(Start::Alone);
             return;
         }
         socket.abort();
+        answer = ExpectedLine(FrontAnswer);
         socket.connectToServer(serverName_);
     };
     connect(&socket, &QLocalSocket::connected, &loop, [&] { socket.write(FrontRequest); });
+    // Another answer is no answer: this start waits for the connection to close, and tries again.
     connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
-        if (socket.canReadLine() && socket.readLine() == FrontAnswer)
+        if (answer.take(socket.readAll()) == ExpectedLine::Verdict::Matched)
             end(Start::HandedOver);
     });
     // Also when the copy closes the connection without an answer.
@@ -114,10 +121,14 @@ void OneCopy::listen()
 void OneCopy::answerStart(QLocalSocket* socket)
 {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine())
+    const auto request = std::make_shared<ExpectedLine>(FrontRequest);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, request] {
+        const ExpectedLine::Verdict verdict = request->take(socket->readAll());
+        if (verdict == ExpectedLine::Verdict::Waiting)
             return;
-        if (socket->readLine() == FrontRequest && bringToFront_())
+        // One answer a connection: what follows the request is no second request.
+        socket->disconnect(this);
+        if (verdict == ExpectedLine::Verdict::Matched && bringToFront_())
             socket->write(FrontAnswer);
         socket->disconnectFromServer();
     });

@@ -33,11 +33,28 @@ void checkPeerCells(const std::vector<QString>& cells)
         FUZZ_REQUIRE(!cells[i].isEmpty() || !cells[i + 1].isEmpty());
 }
 
+bool samePeerRows(const PeerRows& one, const PeerRows& other)
+{
+    return one.cells == other.cells && one.languagesNamed == other.languagesNamed &&
+           one.headerLines == other.headerLines && one.namedColumnsLeftOut == other.namedColumnsLeftOut &&
+           one.otherColumnsLeftOut == other.otherColumnsLeftOut && one.rowsWithoutWords == other.rowsWithoutWords &&
+           one.fieldsCleaned == other.fieldsCleaned;
+}
+
 std::vector<QString> textLines(const QString& text)
 {
-    static const QRegularExpression lineEnd(u"\r\n|\r|\n"_s);
-    const QStringList lines = text.split(lineEnd);
-    return {lines.begin(), lines.end()};
+    std::vector<QString> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.push_back(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.sliced(start));
+    return lines;
 }
 
 void checkRecordCount(qsizetype records, const std::vector<QString>& lines, qsizetype first)

@@ -1,6 +1,8 @@
 // Rules for the pairs read from another program's file, checked against the lines of its text.
 #pragma once
 
+#include "wordlist/PeerRows.h"
+
 #include <QString>
 
 #include <vector>
@@ -9,6 +11,9 @@
 void checkPairCells(const std::vector<QString>& cells);
 // The same, and no row without either word: such a row is left out and counted.
 void checkPeerCells(const std::vector<QString>& cells);
+
+// The same rows, and the same account of what was left out or changed.
+bool samePeerRows(const PeerRows& one, const PeerRows& other);
 
 // The lines of a text as the readers take them: split at LF, CR LF or CR.
 std::vector<QString> textLines(const QString& text);

@@ -1,16 +1,17 @@
-// Fuzzes the import of a text file: row lines in UTF-16, UTF-8 or Windows-1252, told apart by
-// their bytes; and Load File, which tells the forms of other programs' files apart too.
+// Fuzzes Load File's reading of a file in memory: row lines in UTF-16, UTF-8 or Windows-1252, told
+// apart by their bytes, and the forms of other programs' files, read as the file gives its bytes,
+// a few at a time or failing part-way, with Load File's refusals.
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/ListRowChecks.h"
 #include "fuzz/PeerRowChecks.h"
-#include "fuzz/RowLineChecks.h"
+#include "fuzz/PiecemealDevice.h"
 #include "wordlist/ImportFile.h"
 #include "wordlist/WordListFile.h"
 
-#include <QBuffer>
-
 #include <algorithm>
 #include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -19,9 +20,26 @@ namespace {
 // The name only breaks a tie between forms, or marks an Anki package.
 const std::array<QString, 4> FileNames = {u"words.txt"_s, u"words.csv"_s, u"words.kvtml"_s, u"deck.apkg"_s};
 
-std::vector<QString> readCells(const QByteArray& bytes, TextEncoding encoding)
+constexpr qint64 Whole = std::numeric_limits<qint64>::max();
+
+// How the first byte says the file gives its bytes: bits 0-1 name it; bits 2-4 say 6 for reads
+// of at most 1, 4, 16 ... 16384 bytes, as bits 5-7 say, or 7 for a read that fails when it comes
+// to bits 5-7 eighths of the file, or else whole reads, which the other two are compared with.
+struct Reading
 {
-    TextInputStream stream(bytes, encoding);
+    explicit Reading(uint8_t options, qsizetype size)
+        : fileName(FileNames[options & 3]), piece((options >> 2 & 7) == 6 ? qint64(1) << 2 * (options >> 5) : Whole),
+          failAt((options >> 2 & 7) == 7 ? size * (options >> 5) / 8 : Whole)
+    {}
+
+    QString fileName;
+    qint64 piece;
+    qint64 failAt;
+};
+
+std::vector<QString> readCells(const QByteArray& bytes)
+{
+    TextInputStream stream(bytes, TextEncoding::Guess);
     return readRowLines(stream);
 }
 
@@ -41,14 +59,29 @@ bool holdsReplacementCharacter(const std::vector<QString>& cells)
                        [](const QString& cell) { return cell.contains(QChar::ReplacementCharacter); });
 }
 
-// Whatever the form, the cells come in pairs without a TAB or a line end, and a file either
-// gives some or is refused and gives none. Row lines are read as an imported text file is.
-void checkLoadFile(const QByteArray& content, const QString& fileName)
+// Row lines as an imported text file is read: anything but valid UTF-8, text marked as UTF-8 or
+// UTF-8 cut short reads as Windows-1252, where every byte is a character and nothing needs replacing.
+void checkRowLineEncodings(const QByteArray& bytes, const std::vector<QString>& cells)
 {
-    QBuffer device;
-    device.setData(content);
-    FUZZ_REQUIRE(device.open(QIODevice::ReadOnly));
-    const ImportedRows imported = readImportedRows(device, fileName);
+    checkPairCells(cells);
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xEF\xBB\xBF"))
+        return;
+    if (!bytes.isValidUtf8() && !isUtf8CutShort(bytes))
+        FUZZ_REQUIRE(!holdsReplacementCharacter(cells));
+}
+
+ImportedRows readThrough(const QByteArray& content, const QString& fileName, qint64 piece, qint64 failAt)
+{
+    PiecemealDevice device(content, piece, failAt);
+    return readImportedRows(device, fileName);
+}
+
+// Whatever the form, the cells come in pairs without a TAB or a line end, and a file either
+// gives some, which go into the list and its order, or is refused and gives none. Row lines are
+// read as the word-list file is.
+void checkLoadFile(const QByteArray& content, const QString& fileName, const ImportedRows& imported,
+                   const std::vector<QString>& rowLines)
+{
     checkPairCells(imported.cells);
     FUZZ_REQUIRE(imported.refusal.isEmpty() != imported.cells.empty());
     if (fileName == u"deck.apkg" && content.startsWith("PK\x03\x04"))
@@ -56,30 +89,51 @@ void checkLoadFile(const QByteArray& content, const QString& fileName)
     if (imported.swapped)
         FUZZ_REQUIRE(imported.form != FileForm::RowLines && imported.spanishFirst && imported.refusal.isEmpty());
     if (imported.form == FileForm::RowLines && imported.refusal.isEmpty())
-        FUZZ_REQUIRE(imported.cells == readCells(content, TextEncoding::Guess));
+        FUZZ_REQUIRE(imported.cells == rowLines);
     // Only KVTML keeps an entry whose texts are both empty; the other forms leave such a row out.
     if (imported.form != FileForm::RowLines && imported.form != FileForm::Kvtml)
         checkPeerCells(imported.cells);
+    checkSortedListRows(imported.cells);
+}
+
+// Refused both times, or the same rows both times. Qt's XML reader meets badly encoded bytes as
+// it decodes a block, so the line a refusal names depends on the blocks.
+bool sameOutcome(const ImportedRows& one, const ImportedRows& other)
+{
+    if (!one.refusal.isEmpty() || !other.refusal.isEmpty())
+        return !one.refusal.isEmpty() && !other.refusal.isEmpty();
+    return one.cells == other.cells && one.form == other.form && one.swapped == other.swapped &&
+           one.spanishFirst == other.spanishFirst && samePeerRows(one.peer, other.peer);
+}
+
+// How the file gives its bytes changes nothing, but that a failed read refuses the file; before
+// the form is known, or for any form the game reads whole, with the read's own reason.
+void checkReading(const QByteArray& content, const Reading& reading, const ImportedRows& whole)
+{
+    PiecemealDevice device(content, reading.piece, reading.failAt);
+    const ImportedRows imported = readImportedRows(device, reading.fileName);
+    if (!device.fails()) {
+        FUZZ_REQUIRE(sameOutcome(imported, whole));
+        return;
+    }
+    FUZZ_REQUIRE(!imported.refusal.isEmpty() && imported.cells.empty());
+    if (imported.form != FileForm::Kvtml)
+        FUZZ_REQUIRE(imported.refusal == device.errorString());
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes = inputBytes(data, size);
-    const std::vector<QString> cells = readCells(bytes, TextEncoding::Guess);
-    checkRowCells(cells);
-
-    if (!bytes.isEmpty())
-        checkLoadFile(bytes.sliced(1), FileNames[uchar(bytes.front()) % FileNames.size()]);
-
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    if (size == 0)
         return 0;
-    // Valid UTF-8 reads as UTF-8; anything else, but text marked as UTF-8 or UTF-8 cut short, as
-    // Windows-1252, where every byte is a character and nothing needs replacing.
-    if (bytes.isValidUtf8())
-        FUZZ_REQUIRE(cells == readCells(bytes, TextEncoding::UTF8));
-    else if (!bytes.startsWith("\xEF\xBB\xBF") && !isUtf8CutShort(bytes))
-        FUZZ_REQUIRE(!holdsReplacementCharacter(cells));
+    const QByteArray content = inputBytes(data + 1, size - 1);
+    const Reading reading(data[0], content.size());
+    const std::vector<QString> rowLines = readCells(content);
+    checkRowLineEncodings(content, rowLines);
+    const ImportedRows imported = readThrough(content, reading.fileName, Whole, Whole);
+    checkLoadFile(content, reading.fileName, imported, rowLines);
+    if (reading.piece != Whole || reading.failAt != Whole)
+        checkReading(content, reading, imported);
     return 0;
 }

@@ -1,11 +1,10 @@
-// Fuzzes the high-score file's reader through a real file, and the parsing of one line.
+// Fuzzes the high-score file's reader on the file's text in memory, and the parsing of one line.
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/PeerRowChecks.h"
 #include "scores/ScoreFile.h"
 
-#include <QFile>
-
-using namespace Qt::StringLiterals;
+#include <vector>
 
 namespace {
 
@@ -20,44 +19,29 @@ void checkLineParsing(const QString& line)
         FUZZ_REQUIRE(line.startsWith(entry.name + u'\t' + entry.score));
 }
 
-void checkTable(const QList<ScoreEntry>& entries)
+// Ten entries, each its line's, and a line missing reads as an empty one.
+void checkTable(const QList<ScoreEntry>& entries, const std::vector<QString>& lines)
 {
     FUZZ_REQUIRE(entries.size() == ScoreTableSize);
-    for (const ScoreEntry& entry : entries)
+    for (qsizetype row = 0; row < ScoreTableSize; ++row) {
+        const ScoreEntry& entry = entries[row];
         FUZZ_REQUIRE(!holdsTabOrLineEnd(entry.name) && !holdsTabOrLineEnd(entry.score));
-}
-
-// A missing file is written with the default table, which is what it reads.
-void checkMissingFile(const PlayerFile& file)
-{
-    QFile::remove(file.item().path());
-    FUZZ_REQUIRE(readScoreFile(file).entries == defaultScores());
-    FUZZ_REQUIRE(file.item().Exists());
+        const size_t line = size_t(row);
+        FUZZ_REQUIRE(entry == parseScoreLine(line < lines.size() ? lines[line] : QString()));
+    }
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // Never the player's own preferences.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratchFolder()));
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = inputBytes(data, size);
     checkLineParsing(QString::fromUtf8(bytes));
 
-    const PlayerFile file = highScoreFile();
-    if (bytes.isEmpty())
-        checkMissingFile(file);
-    writeFileBytes(file.item().path(), bytes);
-    const QList<ScoreEntry> entries = readScoreFile(file).entries;
-    checkTable(entries);
-
-    // The next save writes the table in the normal form, which reads back the same.
-    FUZZ_REQUIRE(!writeScoreFile(file, entries).has_value());
-    FUZZ_REQUIRE(readScoreFile(file).entries == entries);
+    TextInputStream stream(bytes, ScoreFileEncoding);
+    const std::vector<QString> lines = textLines(QString::fromUtf8(stream.utf8()));
+    stream.rewind();
+    const QList<ScoreEntry> entries = readScoreLines(stream);
+    checkTable(entries, lines);
     return 0;
 }

@@ -1,8 +1,8 @@
-// Fuzzes the word-list file's reader: row lines up to the first empty line, in UTF-8 or any
-// encoding an imported file may have.
+// Fuzzes the word-list file's reader on the file's text in memory: row lines up to the first
+// empty line, in UTF-8 or any encoding an imported file may have, and the sort keys of their cells.
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
-#include "fuzz/RowLineChecks.h"
+#include "fuzz/ListRowChecks.h"
 #include "wordlist/WordListFile.h"
 
 namespace {
@@ -22,9 +22,9 @@ bool holdsLineEnd(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = inputBytes(data, size);
-    TextInputStream stream(bytes, TextEncoding::Guess);
+    TextInputStream stream(bytes, WordListEncoding);
     const std::vector<QString> cells = readRowLines(stream);
-    checkRowCells(cells);
+    checkListRows(cells);
 
     // Reading ends at the first empty line: text that starts with a line end gives no rows, and
     // text without a line end gives one. Bytes in UTF-16 are not the text's characters.

@@ -29,16 +29,22 @@ ScoreEntry parseScoreLine(const QString& line)
     return {NthField(line, Tab, 1), NthField(line, Tab, 2)};
 }
 
+QList<ScoreEntry> readScoreLines(TextInputStream& stream)
+{
+    QList<ScoreEntry> entries;
+    entries.reserve(ScoreTableSize);
+    for (qsizetype row = 0; row < ScoreTableSize; ++row)
+        entries.append(parseScoreLine(stream.ReadLine()));
+    return entries;
+}
+
 ScoreFileRead readScoreFile(const PlayerFile& file)
 {
     const TextFileRead read =
-        file.read(TextEncoding::UTF8, [](TextOutputStream& stream) { writeScoreLines(stream, defaultScores()); });
+        file.read(ScoreFileEncoding, [](TextOutputStream& stream) { writeScoreLines(stream, defaultScores()); });
     if (!read.stream)
         return {defaultScores(), read.failure};
-    QList<ScoreEntry> entries;
-    for (qsizetype row = 0; row < ScoreTableSize; ++row)
-        entries.append(parseScoreLine(read.stream->ReadLine()));
-    return {entries, {}};
+    return {readScoreLines(*read.stream), {}};
 }
 
 std::optional<QString> writeScoreFile(const PlayerFile& file, const QList<ScoreEntry>& entries)

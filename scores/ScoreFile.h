@@ -6,6 +6,8 @@
 
 // lexorinohighscores.txt in the preferences folder.
 PlayerFile highScoreFile();
+// The encoding its text is read in.
+inline constexpr TextEncoding ScoreFileEncoding = TextEncoding::UTF8;
 
 // A line's text before the first TAB is the name, the text up to a second TAB the score;
 // a line without a TAB is all name.
@@ -17,6 +19,10 @@ struct ScoreFileRead
     QList<ScoreEntry> entries;
     QString failure;
 };
+
+// The ten entries of a high-score file's text: its first ten lines, a missing line read as an
+// empty one.
+QList<ScoreEntry> readScoreLines(TextInputStream& stream);
 
 // The ten entries of the file, which is first written with the default entries if it does not
 // exist. Missing lines read as empty entries and lines after the tenth are ignored. A file that

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,15 @@ namespace {
 
 // The bytes the reader asks of the device at a time.
 constexpr qsizetype Block = 256 * 1024;
+
+// A block, or what is left of a shorter file, so that a short file costs no large buffer; at its
+// end, the one byte that asks whether more has come.
+qsizetype blockSize(const QIODevice& device)
+{
+    if (device.isSequential())
+        return Block;
+    return qsizetype(std::clamp<qint64>(device.size() - device.pos(), 1, Block));
+}
 
 struct Identifier
 {
@@ -130,8 +140,8 @@ bool KvtmlReader::nextToken()
         xml_.readNext();
         if (xml_.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             return !xml_.atEnd() && !xml_.hasError();
-        QByteArray block(Block, Qt::Uninitialized);
-        const qint64 got = device_.read(block.data(), Block);
+        QByteArray block(blockSize(device_), Qt::Uninitialized);
+        const qint64 got = device_.read(block.data(), block.size());
         if (got < 0)
             readFailure_ = device_.errorString();
         if (got <= 0)

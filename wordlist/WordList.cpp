@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 void WordList::load()
 {
-    // Read as an imported file is: a list edited by hand in Windows-1252 keeps its accents.
-    const TextFileRead read = file_.read(TextEncoding::Guess);
+    const TextFileRead read = file_.read(WordListEncoding);
     if (read.stream) {
         rows_.appendRows(readRowLines(*read.stream));
         return;

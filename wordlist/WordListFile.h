@@ -6,6 +6,10 @@
 #include <functional>
 #include <vector>
 
+// The word-list file is read as an imported file is: a list edited by hand in Windows-1252 keeps
+// its accents.
+inline constexpr TextEncoding WordListEncoding = TextEncoding::Guess;
+
 // Reads row lines until the end or the first empty line: English, TAB, Spanish; text after a
 // second TAB is dropped and a line without a TAB has an empty Spanish cell. The cells come back
 // row after row, two to a row.

@@ -1,6 +1,8 @@
 // The framework's tests.
 #include "tests/framework/ControlsTest.h"
+#include "tests/framework/ExpectedLineTest.h"
 #include "tests/framework/FilesTest.h"
+#include "tests/framework/HttpReplyTest.h"
 #include "tests/framework/ListboxTest.h"
 #include "tests/framework/MenuTest.h"
 #include "tests/framework/OneCopyTest.h"
@@ -12,6 +14,6 @@
 
 int main(int argc, char* argv[])
 {
-    return runTests<TextTest, ControlsTest, FilesTest, WindowTest, MenuTest, ListboxTest, ServicesTest, OneCopyTest, SpeechTest>(
-        argc, argv);
+    return runTests<TextTest, ControlsTest, FilesTest, WindowTest, MenuTest, ListboxTest, ServicesTest, OneCopyTest,
+                    ExpectedLineTest, HttpReplyTest, SpeechTest>(argc, argv);
 }
