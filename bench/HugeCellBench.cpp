@@ -3,9 +3,9 @@
 // Load File reading such a file, beside the floor of reading it into plain strings.
 #include "app/App.h"
 #include "bench/BenchMain.h"
+#include "bench/LoadFileMeasure.h"
 #include "bench/PeakMemory.h"
 #include "bench/ReadFloor.h"
-#include "framework/TestSeams.h"
 #include "wordlist/Maintenance.h"
 #include "wordlist/WordList.h"
 
@@ -76,17 +76,7 @@ void ReadFloor(benchmark::State& state)
 
 void LoadHugeFile(benchmark::State& state)
 {
-    Window::destroyAll();
-    Maintenance& maintenance = Maintenance::instance();
-    for (auto _ : state) {
-        state.PauseTiming();
-        sharedApp().words().clear();
-        const PeakMemory peak;
-        TestSeams::answerNextFileDialog(hugeFilePath);
-        state.ResumeTiming();
-        maintenance.LoadFile->Push();
-        peak.count(state);
-    }
+    measureLoadFile(state, hugeFilePath, Report::None, 1);
 }
 
 void writeHugeFile(const QString& path)

@@ -1,15 +1,11 @@
 // Load File of KVTML and of Anki's notes at a million rows, beside floors and the game's own text.
 // Every file holds the same pairs: KVTML's load is set beside a bare XML pass over it, Anki's beside
 // the same rows as tab-delimited text.
-#include "app/App.h"
 #include "bench/BenchMain.h"
+#include "bench/LoadFileMeasure.h"
 #include "bench/PeakMemory.h"
 #include "bench/ReadFloor.h"
 #include "bench/WordListGenerator.h"
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
-#include "wordlist/Maintenance.h"
-#include "wordlist/WordList.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,9 +24,6 @@ constexpr int Rows = 1'000'000;
 QString tsvPath;
 QString kvtmlPath;
 QString ankiPath;
-
-// Whether Load File tells the player what came in, as it does for another program's form.
-enum class Report { None, Shown };
 
 void TsvFloor(benchmark::State& state)
 {
@@ -53,40 +46,19 @@ void KvtmlFloor(benchmark::State& state)
     }
 }
 
-// Load File through a new Maintenance window, into an empty list each time.
-void loadFile(benchmark::State& state, const QString& path, Report report)
-{
-    Window::destroyAll();
-    Maintenance& maintenance = Maintenance::instance();
-    for (auto _ : state) {
-        state.PauseTiming();
-        sharedApp().words().clear();
-        const PeakMemory peak;
-        TestSeams::answerNextFileDialog(path);
-        if (report == Report::Shown)
-            TestSeams::answerNextMessage(MsgBoxOK);
-        state.ResumeTiming();
-        maintenance.LoadFile->Push();
-        peak.count(state);
-    }
-    // A form told wrongly, or rows lost, would make the figures mean nothing.
-    if (sharedApp().words().count() != Rows || !TestSeams::unscriptedDialogs().isEmpty())
-        state.SkipWithError("the file did not load as a million rows without a question");
-}
-
 void TsvLoadFile(benchmark::State& state)
 {
-    loadFile(state, tsvPath, Report::None);
+    measureLoadFile(state, tsvPath, Report::None, Rows);
 }
 
 void KvtmlLoadFile(benchmark::State& state)
 {
-    loadFile(state, kvtmlPath, Report::Shown);
+    measureLoadFile(state, kvtmlPath, Report::Shown, Rows);
 }
 
 void AnkiLoadFile(benchmark::State& state)
 {
-    loadFile(state, ankiPath, Report::Shown);
+    measureLoadFile(state, ankiPath, Report::Shown, Rows);
 }
 
 // KVTML's load is run twice: its time is set beside the bare XML pass, and its peak memory beside
