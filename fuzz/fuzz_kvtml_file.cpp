@@ -29,8 +29,7 @@ bool refused(const PeerRows& rows)
 
 // The same file read alike: refused both times, or the same rows both times. Qt's XML reader
 // meets badly encoded bytes as it decodes a block, so the line a refusal names and the rows read
-// before it depend on the blocks; and what follows the root element's end may be judged broken
-// only when it came in the same block.
+// before it depend on the blocks.
 bool sameOutcome(const PeerRows& one, const PeerRows& other)
 {
     if (refused(one) || refused(other))

@@ -111,6 +111,7 @@ public:
     PeerRows read();
 
 private:
+    bool giveBlock();
     bool nextToken();
     void startElement();
     void endElement();
@@ -122,7 +123,6 @@ private:
     QString readFailure_;
     PeerRows rows_;
     std::vector<Element> open_;
-    bool rootClosed_ = false;
     QList<Identifier> identifiers_;
     QString englishId_;
     QString spanishId_;
@@ -133,6 +133,20 @@ private:
     std::optional<QString> spanish_;
 };
 
+// Gives the reader the device's next block; false at the device's end or when it fails.
+bool KvtmlReader::giveBlock()
+{
+    QByteArray block(blockSize(device_), Qt::Uninitialized);
+    const qint64 got = device_.read(block.data(), block.size());
+    if (got < 0)
+        readFailure_ = device_.errorString();
+    if (got <= 0)
+        return false;
+    block.truncate(got);
+    xml_.addData(block);
+    return true;
+}
+
 // The next token, with more of the device's bytes whenever the reader has used up those it has.
 bool KvtmlReader::nextToken()
 {
@@ -140,14 +154,8 @@ bool KvtmlReader::nextToken()
         xml_.readNext();
         if (xml_.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             return !xml_.atEnd() && !xml_.hasError();
-        QByteArray block(blockSize(device_), Qt::Uninitialized);
-        const qint64 got = device_.read(block.data(), block.size());
-        if (got < 0)
-            readFailure_ = device_.errorString();
-        if (got <= 0)
+        if (!giveBlock())
             return false;
-        block.truncate(got);
-        xml_.addData(block);
     }
 }
 
@@ -180,8 +188,7 @@ PeerRows KvtmlReader::read()
         return std::move(rows_);
     if (!readFailure_.isEmpty())
         rows_.failure = readFailure_;
-    // Given block by block, the reader cannot tell the end of the bytes from a document cut short.
-    else if (xml_.hasError() && !(rootClosed_ && xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError))
+    else if (xml_.hasError())
         rows_.failure = u"its XML is broken on line %1: %2"_s.arg(xml_.lineNumber()).arg(xml_.errorString());
     return std::move(rows_);
 }
@@ -249,7 +256,13 @@ void KvtmlReader::endElement()
     }
     text_.clear();
     open_.pop_back();
-    rootClosed_ = open_.empty();
+    // The reader ends a document whose bytes run out just after its root, and would never see
+    // what follows in a later block: it gets the rest now, so that what follows is judged the
+    // same wherever the blocks end.
+    if (open_.empty()) {
+        while (giveBlock()) {
+        }
+    }
 }
 
 void KvtmlReader::chooseColumns()

@@ -326,6 +326,36 @@ void PeerFilesTest::brokenOrEmptyFilesAreRefused()
     QCOMPARE(rowsOfCells(imported.cells), Rows());
 }
 
+void PeerFilesTest::whatFollowsTheKvtmlRootIsJudgedWhereverBlocksEnd_data()
+{
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("blanks and a comment") << QByteArray("\n<!-- checked by hand -->\n") << true;
+    QTest::newRow("another element") << QByteArray("<kvtml version=\"2.0\"/>") << false;
+    QTest::newRow("badly encoded bytes") << QByteArray("<kv\xF3\xF3>\n") << false;
+    QTest::newRow("a comment never closed") << QByteArray("\n<!-- never") << false;
+}
+
+void PeerFilesTest::whatFollowsTheKvtmlRootIsJudgedWhereverBlocksEnd()
+{
+    QFETCH(QByteArray, after);
+    QFETCH(bool, loads);
+    const Rows rows{{u"dog"_s, u"perro"_s}};
+    const QByteArray words = kvtml({u"English"_s, u"Spanish"_s}, {u"en"_s, u"es"_s}, rows).chopped(1);
+    // Load File reads the first 64 KiB at once, then the rest: the root's end falls within that
+    // first read, or exactly at its end.
+    constexpr qsizetype FirstRead = 64 * 1024;
+    QByteArray endingTheFirstRead = words;
+    endingTheFirstRead.insert(words.lastIndexOf("</kvtml>"), QByteArray(FirstRead - words.size(), ' '));
+    QCOMPARE(endingTheFirstRead.size(), FirstRead);
+    for (const QByteArray& root : {words, endingTheFirstRead}) {
+        const ImportedRows imported = importBytes(root + after, u"words.kvtml"_s);
+        QVERIFY2(imported.refusal.isEmpty() == loads, qPrintable(imported.refusal));
+        QVERIFY2(loads || imported.refusal.startsWith(u"its XML is broken on line "_s), qPrintable(imported.refusal));
+        QCOMPARE(rowsOfCells(imported.cells), loads ? rows : Rows());
+    }
+}
+
 void PeerFilesTest::hostileXmlStaysHarmless_data()
 {
     QTest::addColumn<QByteArray>("content");

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void columnsAreJudgedByTheirWords();
     void brokenOrEmptyFilesAreRefused_data();
     void brokenOrEmptyFilesAreRefused();
+    void whatFollowsTheKvtmlRootIsJudgedWhereverBlocksEnd_data();
+    void whatFollowsTheKvtmlRootIsJudgedWhereverBlocksEnd();
     void hostileXmlStaysHarmless_data();
     void hostileXmlStaysHarmless();
     void reportSaysWhatWasLeftOutAndChanged_data();
