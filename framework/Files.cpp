@@ -28,10 +28,11 @@ constexpr char16_t windows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E
 QString decodeWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
         const char16_t high = byte >= 0x80 && byte < 0xA0 ? windows1252High[byte - 0x80] : 0;
-        text[i] = QChar(high != 0 ? high : char16_t(byte));
+        *out++ = high != 0 ? high : char16_t(byte);
     }
     return text;
 }

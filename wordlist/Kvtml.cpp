@@ -338,6 +338,22 @@ void writeTranslation(QXmlStreamWriter& xml, const QString& id, const QString& t
     xml.writeEndElement();
 }
 
+// Whether the bytes start as XML does, with '<' after blanks, in UTF-8 or UTF-16 and with or
+// without a byte-order mark: what else the XML reader meets first, it finds no element in.
+bool mayBeXml(QByteArrayView head)
+{
+    for (const QByteArrayView mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+        if (head.startsWith(mark)) {
+            head = head.sliced(mark.size());
+            break;
+        }
+    }
+    const auto first = std::find_if(head.begin(), head.end(), [](char byte) {
+        return byte != ' ' && byte != '\t' && byte != '\r' && byte != '\n' && byte != '\0';
+    });
+    return first != head.end() && *first == '<';
+}
+
 } // namespace
 
 bool looksLikeKvtml(QByteArrayView head, QStringView fileName)
@@ -346,6 +362,9 @@ bool looksLikeKvtml(QByteArrayView head, QStringView fileName)
     // KVTML, so that the player learns why.
     const bool startsAsXml = head.trimmed().startsWith('<') || head.startsWith("\xEF\xBB\xBF<");
     const bool named = startsAsXml && fileName.endsWith(u".kvtml", Qt::CaseInsensitive);
+    // Most files Load File meets are text; only what may be XML is worth an XML reader.
+    if (!mayBeXml(head))
+        return named;
     QXmlStreamReader xml(head.toByteArray());
     while (!xml.atEnd() && !xml.hasError()) {
         if (xml.readNext() == QXmlStreamReader::StartElement)

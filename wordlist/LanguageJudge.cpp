@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -14,16 +15,21 @@ namespace {
 
 constexpr std::size_t SampledRows = 1000;
 
+// Each word in lower case, made in one string that the next word reuses.
 template <typename Visit>
 void forEachWord(QStringView text, Visit visit)
 {
+    QString word;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         const bool letter = i < text.size() && text[i].isLetter();
         if (letter && start < 0)
             start = i;
         if (!letter && start >= 0) {
-            visit(text.sliced(start, i - start).toString().toLower());
+            word.resize(0);
+            word.append(text.sliced(start, i - start));
+            word = std::move(word).toLower();
+            visit(std::as_const(word));
             start = -1;
         }
     }
@@ -41,8 +47,8 @@ const Lexicon& builtInLexicon()
     static const Lexicon lexicon = [] {
         Lexicon words;
         for (const WordPair& pair : defaultWordList()) {
-            forEachWord(pair.english, [&](QString word) { words.english.insert(std::move(word)); });
-            forEachWord(pair.spanish, [&](QString word) { words.spanish.insert(std::move(word)); });
+            forEachWord(pair.english, [&](const QString& word) { words.english.insert(word); });
+            forEachWord(pair.spanish, [&](const QString& word) { words.spanish.insert(word); });
         }
         const QSet<QString> shared = QSet<QString>(words.english).intersect(words.spanish);
         words.english.subtract(shared);

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QStringEncoder>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,13 @@ QByteArray kvtml(const QStringList& names, const QStringList& locales, const Row
         text += "</entry>\n";
     }
     return text + " </entries>\n</kvtml>\n";
+}
+
+// The text in UTF-16, little-endian, with its byte-order mark and its declaration saying so.
+QByteArray inUtf16(const QByteArray& xml)
+{
+    QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    return encode(QString::fromUtf8(xml).replace(u"UTF-8"_s, u"UTF-16"_s));
 }
 
 QString writtenKvtml(const Rows& rows, const QString& path)
@@ -144,6 +152,12 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
                  {{u"el perro"_s, u"the dog"_s}, {u"la casa"_s, u"the house"_s}, {u"grande"_s, u"big"_s}})
         << FileForm::Kvtml
         << Rows{{u"the dog"_s, u"el perro"_s}, {u"the house"_s, u"la casa"_s}, {u"big"_s, u"grande"_s}} << true;
+    // Told by its first element whatever its name.
+    const QByteArray dogs = kvtml({u"English"_s, u"Spanish"_s}, {u"en"_s, u"es"_s}, {{u"dog"_s, u"perro"_s}});
+    QTest::newRow("KVTML after blank lines, without a declaration, named as text")
+        << u"words.txt"_s << "\n \r\n\t" + dogs.sliced(dogs.indexOf('\n')) << FileForm::Kvtml << Rows{{u"dog"_s, u"perro"_s}} << false;
+    QTest::newRow("KVTML in UTF-16, named as text")
+        << u"words.txt"_s << inUtf16(dogs) << FileForm::Kvtml << Rows{{u"dog"_s, u"perro"_s}} << false;
 
     QTest::newRow("KWordQuiz CSV") << u"words.csv"_s << peerFile(u"kwordquiz.csv"_s) << FileForm::KWordQuizCsv
                                    << Rows{{u"house"_s, u"casa"_s}, {u"water"_s, u"agua"_s}, {u"big"_s, u""_s}}
