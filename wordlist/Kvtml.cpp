@@ -112,6 +112,7 @@ public:
 
 private:
     bool giveBlock();
+    void giveRest();
     bool nextToken();
     void startElement();
     void endElement();
@@ -145,6 +146,15 @@ bool KvtmlReader::giveBlock()
     block.truncate(got);
     xml_.addData(block);
     return true;
+}
+
+// The reader ends a document whose bytes run out just after its root, and would never see what
+// follows in a later block: once the root closes it gets the rest, so that what follows is judged
+// the same wherever the blocks end.
+void KvtmlReader::giveRest()
+{
+    while (giveBlock()) {
+    }
 }
 
 // The next token, with more of the device's bytes whenever the reader has used up those it has.
@@ -256,13 +266,8 @@ void KvtmlReader::endElement()
     }
     text_.clear();
     open_.pop_back();
-    // The reader ends a document whose bytes run out just after its root, and would never see
-    // what follows in a later block: it gets the rest now, so that what follows is judged the
-    // same wherever the blocks end.
-    if (open_.empty()) {
-        while (giveBlock()) {
-        }
-    }
+    if (open_.empty())
+        giveRest();
 }
 
 void KvtmlReader::chooseColumns()
