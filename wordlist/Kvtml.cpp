@@ -103,6 +103,15 @@ std::optional<qsizetype> chooseColumn(const QList<Identifier>& identifiers, Lang
     return std::nullopt;
 }
 
+// Qt's reason, without the full stop it ends with: it goes into a sentence of its own.
+QString reasonOf(const QXmlStreamReader& xml)
+{
+    QString reason = xml.errorString();
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
+    return reason;
+}
+
 class KvtmlReader final
 {
 public:
@@ -199,7 +208,7 @@ PeerRows KvtmlReader::read()
     if (!readFailure_.isEmpty())
         rows_.failure = readFailure_;
     else if (xml_.hasError())
-        rows_.failure = u"its XML is broken on line %1: %2"_s.arg(xml_.lineNumber()).arg(xml_.errorString());
+        rows_.failure = u"its XML is broken on line %1: %2"_s.arg(xml_.lineNumber()).arg(reasonOf(xml_));
     return std::move(rows_);
 }
 

@@ -367,6 +367,10 @@ void MaintenanceTest::refusedFileKeepsTheList_data()
         << FileKind::EndlessDevice << QByteArray() << u"it is not an ordinary file"_s;
     QTest::newRow("read error part-way") << FileKind::FailingRead << QByteArray("cat\tgato\n").repeated(1000)
                                          << u"Input/output error"_s;
+    // The XML reader's own reason is one sentence of the message, with no stop of its own.
+    QTest::newRow("broken KVTML") << FileKind::Ordinary
+                                  << QByteArray("<kvtml version=\"2.0\"><entries></kvtml>")
+                                  << u"its XML is broken on line 1: Opening and ending tag mismatch"_s;
     // Past its first block, which tells its form, a KVTML file is read as it is parsed.
     QTest::newRow("read error part-way through KVTML")
         << FileKind::FailingRead

@@ -307,9 +307,9 @@ void PeerFilesTest::brokenOrEmptyFilesAreRefused_data()
     QTest::newRow("KVTML, tags that do not match")
         << u"a.kvtml"_s
         << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n<entry>\n</entries>\n")
-        << u"its XML is broken on line 5: Opening and ending tag mismatch."_s;
+        << u"its XML is broken on line 5: Opening and ending tag mismatch"_s;
     QTest::newRow("KVTML, cut short") << u"a.kvtml"_s << QByteArray("<kvtml version=\"2.0\"><entries><entry>")
-                                      << u"its XML is broken on line 1: Premature end of document."_s;
+                                      << u"its XML is broken on line 1: Premature end of document"_s;
     QTest::newRow("KVTML of version 1")
         << u"a.kvtml"_s
         << QByteArray("<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\"><e><o>dog</o><t>perro</t></e></kvtml>")
@@ -398,7 +398,7 @@ void PeerFilesTest::hostileXmlStaysHarmless_data()
         << QByteArray(
                "<kvtml version=\"2.0\">" + identifiers +
                "<entries><entry><translation id=\"0\"><text>&secret;</text></translation></entry></entries></kvtml>")
-        << u"its XML is broken on line 1: Entity 'secret' not declared."_s << Rows{};
+        << u"its XML is broken on line 1: Entity 'secret' not declared"_s << Rows{};
     QByteArray nested =
         "<kvtml version=\"2.0\">" + identifiers + "<entries><entry><translation id=\"0\"><text>dog</text>";
     nested += QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000);
