@@ -3,7 +3,7 @@
 
 #include "wordlist/DefaultWordList.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -35,28 +35,24 @@ void forEachWord(QStringView text, Visit visit)
     }
 }
 
-struct Lexicon
+// Each word of the built-in list and the side it is on; a word on both sides tells nothing.
+const QHash<QString, Language>& builtInLexicon()
 {
-    QSet<QString> english;
-    QSet<QString> spanish;
-};
-
-// The words of the built-in list, each kept only for the language whose side it is on alone.
-const Lexicon& builtInLexicon()
-{
-    static const Lexicon lexicon = [] {
-        Lexicon words;
+    static const QHash<QString, Language> lexicon = [] {
+        QHash<QString, Language> words;
+        const auto add = [&words](const QString& word, Language language) {
+            const auto found = words.constFind(word);
+            if (found == words.cend())
+                words.insert(word, language);
+            else if (*found != language)
+                words.insert(word, Language::Unknown);
+        };
         for (const WordPair& pair : defaultWordList()) {
-            forEachWord(pair.english, [&](const QString& word) { words.english.insert(word); });
-            forEachWord(pair.spanish, [&](const QString& word) { words.spanish.insert(word); });
+            forEachWord(pair.english, [&](const QString& word) { add(word, Language::English); });
+            forEachWord(pair.spanish, [&](const QString& word) { add(word, Language::Spanish); });
         }
-        const QSet<QString> shared = QSet<QString>(words.english).intersect(words.spanish);
-        words.english.subtract(shared);
-        words.spanish.subtract(shared);
-        for (const QString& article : {u"el"_s, u"la"_s, u"los"_s, u"las"_s, u"un"_s, u"una"_s}) {
-            words.english.remove(article);
-            words.spanish.insert(article);
-        }
+        for (const QString& article : {u"el"_s, u"la"_s, u"los"_s, u"las"_s, u"un"_s, u"una"_s})
+            words.insert(article, Language::Spanish);
         return words;
     }();
     return lexicon;
@@ -74,12 +70,13 @@ bool holdsSpanishLetter(QStringView text)
 
 Language languageOf(QStringView cell)
 {
-    const Lexicon& lexicon = builtInLexicon();
+    const QHash<QString, Language>& lexicon = builtInLexicon();
     int english = 0;
     int spanish = holdsSpanishLetter(cell) ? 1 : 0;
     forEachWord(cell, [&](const QString& word) {
-        english += lexicon.english.contains(word) ? 1 : 0;
-        spanish += lexicon.spanish.contains(word) ? 1 : 0;
+        const Language language = lexicon.value(word, Language::Unknown);
+        english += language == Language::English ? 1 : 0;
+        spanish += language == Language::Spanish ? 1 : 0;
     });
     if (english == spanish)
         return Language::Unknown;
