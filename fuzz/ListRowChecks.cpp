@@ -47,7 +47,7 @@ void checkListRows(const std::vector<QString>& cells)
     checkedSortKeys(cells, sortColumn(cells), 2);
 }
 
-void checkSortedListRows(const std::vector<QString>& cells)
+void checkSortedListRows(WordList& list, const std::vector<QString>& cells)
 {
     checkPairCells(cells);
     // A few rows are sorted by comparing texts, many by their keys, so both must give the one order.
@@ -56,7 +56,6 @@ void checkSortedListRows(const std::vector<QString>& cells)
     std::vector<size_t> expected(keys.size());
     std::iota(expected.begin(), expected.end(), size_t(0));
     std::stable_sort(expected.begin(), expected.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
-    WordList list;
     list.replaceRows(cells);
     list.sortBy(int(column));
     FUZZ_REQUIRE(list.count() == int(expected.size()));

@@ -43,11 +43,10 @@ qsizetype headerLineCount(const std::vector<QString>& lines)
     return end - lines.begin();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// Anki's export: its header lines, its records, and the two fields taken from each note, made plain.
+void checkAnkiNotes(const QByteArray& bytes)
 {
-    TextInputStream stream(inputBytes(data, size), TextEncoding::Guess);
+    TextInputStream stream(bytes, TextEncoding::Guess);
     const QString text = QString::fromUtf8(stream.utf8());
     const std::vector<QString> lines = textLines(text);
     const PeerRows rows = readAnkiNotes(stream);
@@ -65,7 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const QString& cell : rows.cells)
             FUZZ_REQUIRE(cell == cell.simplified());
     }
+}
 
-    checkPlainText(text);
+} // namespace
+
+// The first byte's lowest bit says what the rest is: an Anki export (0, '0' in the seeds) or the
+// HTML of one field (1, '1').
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QByteArray bytes = inputBytes(data + 1, size - 1);
+    if ((data[0] & 1) == 0)
+        checkAnkiNotes(bytes);
+    else
+        checkPlainText(QString::fromUtf8(bytes));
     return 0;
 }

@@ -97,10 +97,9 @@ void checkRefusal(const QStringList& arguments, const std::vector<Option>& optio
 
 } // namespace
 
-// The first byte sets DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM by its bits 0 to 2, and by bits
-// 3-4 asks what a start does (0), whether an option is refused (1), whether speech is wanted (2),
-// or all three (3): each question parses the line anew. The rest is the arguments between NULs,
-// the program's name first.
+// The first byte sets DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM by its bits 0 to 2, and by the
+// rest, taken modulo 3, asks what a start does (0), whether an option is refused (1) or whether
+// speech is wanted (2). The rest is the arguments between NULs, the program's name first.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -120,12 +119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList arguments = commandLineArguments(int(argv.size()), argv.data());
 
     const std::vector<Option> options = optionsOf(arguments);
-    const int question = data[0] >> 3 & 3;
-    if (question == 0 || question == 3)
+    switch ((data[0] >> 3) % 3) {
+    case 0:
         FUZZ_REQUIRE(decideBeforeStart(arguments, environment) == expectedAnswer(arguments, options, environment));
-    if (question == 1 || question == 3)
+        break;
+    case 1:
         checkRefusal(arguments, options);
-    if (question == 2 || question == 3)
+        break;
+    default:
         FUZZ_REQUIRE(speechWanted(arguments) == !names(options, SpeechNames));
+    }
     return 0;
 }

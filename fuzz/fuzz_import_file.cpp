@@ -1,13 +1,11 @@
 // Fuzzes Load File's reading of a file in memory: row lines in UTF-16, UTF-8 or Windows-1252, told
 // apart by their bytes, and the forms of other programs' files, read as the file gives its bytes,
 // a few at a time or failing part-way, with Load File's refusals.
-#include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ListRowChecks.h"
 #include "fuzz/PeerRowChecks.h"
 #include "fuzz/PiecemealDevice.h"
 #include "wordlist/ImportFile.h"
-#include "wordlist/WordListFile.h"
 
 #include <algorithm>
 #include <array>
@@ -37,12 +35,6 @@ struct Reading
     qint64 failAt;
 };
 
-std::vector<QString> readCells(const QByteArray& bytes)
-{
-    TextInputStream stream(bytes, TextEncoding::Guess);
-    return readRowLines(stream);
-}
-
 // Valid UTF-8 once up to three bytes are dropped from its end: perhaps a UTF-8 file cut short.
 bool isUtf8CutShort(const QByteArray& bytes)
 {
@@ -63,7 +55,6 @@ bool holdsReplacementCharacter(const std::vector<QString>& cells)
 // UTF-8 cut short reads as Windows-1252, where every byte is a character and nothing needs replacing.
 void checkRowLineEncodings(const QByteArray& bytes, const std::vector<QString>& cells)
 {
-    checkPairCells(cells);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xEF\xBB\xBF"))
         return;
     if (!bytes.isValidUtf8() && !isUtf8CutShort(bytes))
@@ -77,23 +68,20 @@ ImportedRows readThrough(const QByteArray& content, const QString& fileName, qin
 }
 
 // Whatever the form, the cells come in pairs without a TAB or a line end, and a file either
-// gives some, which go into the list and its order, or is refused and gives none. Row lines are
-// read as the word-list file is.
-void checkLoadFile(const QByteArray& content, const QString& fileName, const ImportedRows& imported,
-                   const std::vector<QString>& rowLines)
+// gives some, whose sort keys order them as their texts do, or is refused and gives none.
+void checkLoadFile(const QByteArray& content, const QString& fileName, const ImportedRows& imported)
 {
-    checkPairCells(imported.cells);
+    checkListRows(imported.cells);
     FUZZ_REQUIRE(imported.refusal.isEmpty() != imported.cells.empty());
     if (fileName == u"deck.apkg" && content.startsWith("PK\x03\x04"))
         FUZZ_REQUIRE(!imported.refusal.isEmpty() && imported.cells.empty());
     if (imported.swapped)
         FUZZ_REQUIRE(imported.form != FileForm::RowLines && imported.spanishFirst && imported.refusal.isEmpty());
-    if (imported.form == FileForm::RowLines && imported.refusal.isEmpty())
-        FUZZ_REQUIRE(imported.cells == rowLines);
+    if (imported.form == FileForm::RowLines)
+        checkRowLineEncodings(content, imported.cells);
     // Only KVTML keeps an entry whose texts are both empty; the other forms leave such a row out.
     if (imported.form != FileForm::RowLines && imported.form != FileForm::Kvtml)
         checkPeerCells(imported.cells);
-    checkSortedListRows(imported.cells);
 }
 
 // Refused both times, or the same rows both times. Qt's XML reader meets badly encoded bytes as
@@ -129,10 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QByteArray content = inputBytes(data + 1, size - 1);
     const Reading reading(data[0], content.size());
-    const std::vector<QString> rowLines = readCells(content);
-    checkRowLineEncodings(content, rowLines);
     const ImportedRows imported = readThrough(content, reading.fileName, Whole, Whole);
-    checkLoadFile(content, reading.fileName, imported, rowLines);
+    checkLoadFile(content, reading.fileName, imported);
     if (reading.piece != Whole || reading.failAt != Whole)
         checkReading(content, reading, imported);
     return 0;

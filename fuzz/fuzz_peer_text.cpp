@@ -123,16 +123,22 @@ void checkCommaSeparated(TextInputStream& stream, const std::vector<QString>& li
 
 } // namespace
 
+// The first byte chooses a reader, by its remainder on division by 3 ('0', '1' and '2' in the
+// seeds): KWordQuiz's CSV (0), comma- (1) or semicolon-separated text (2); the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    TextInputStream stream(inputBytes(data, size), TextEncoding::Guess);
+    if (size == 0)
+        return 0;
+    TextInputStream stream(inputBytes(data + 1, size - 1), TextEncoding::Guess);
     const std::vector<QString> lines = textLines(QString::fromUtf8(stream.utf8()));
-    checkSeparator(stream.utf8(), lines);
-    checkKWordQuizRecognition(stream, lines);
-    checkKWordQuizCsv(stream, lines);
-    if (!stream.utf8().contains('\t')) {
-        checkCommaSeparated(stream, lines, u',');
-        checkCommaSeparated(stream, lines, u';');
+    const int reader = data[0] % 3;
+    if (reader == 0) {
+        checkKWordQuizRecognition(stream, lines);
+        checkKWordQuizCsv(stream, lines);
+        return 0;
     }
+    checkSeparator(stream.utf8(), lines);
+    if (!stream.utf8().contains('\t'))
+        checkCommaSeparated(stream, lines, reader == 1 ? u',' : u';');
     return 0;
 }

@@ -1,10 +1,12 @@
 // Fuzzes the saves of the player's files and of a KVTML export through real files: what the game
-// read or holds is written, and read back the same at the next start; and the ranking of the
-// scores read. Each input saves a file, so this target runs far slower than the readers' own.
+// read or holds is written, and read back the same at the next start; the list's order of the rows
+// read, and the ranking of the scores read. Each input saves a file, so this target runs far
+// slower than the readers' own.
 #include "base/SoundSetting.h"
 #include "framework/Files.h"
 #include "framework/Text.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/ListRowChecks.h"
 #include "fuzz/PeerRowChecks.h"
 #include "scores/ScoreFile.h"
 #include "wordlist/ImportFile.h"
@@ -34,20 +36,27 @@ std::vector<QString> listCells(const WordList& list)
     return cells;
 }
 
-// The rows read from any text survive the save at quit and the read at the next start.
+// The rows read from any text, sorted as Load File sorts them, survive the save at quit and the
+// read at the next start.
 void checkWordListFile(const QByteArray& bytes)
 {
     TextInputStream stream(bytes, WordListEncoding);
-    const std::vector<QString> cells = readRowLines(stream);
     WordList list;
+    checkSortedListRows(list, readRowLines(stream));
     bool saveFailed = false;
     QObject::connect(&list, &WordList::saveFailed, &list, [&saveFailed] { saveFailed = true; });
-    list.replaceRows(cells);
     list.save();
     FUZZ_REQUIRE(!saveFailed);
+    // Marks that start a file are dropped, as a joined file's are: a first cell sorted to the top
+    // loses its leading ones.
+    std::vector<QString> saved = listCells(list);
+    if (!saved.empty()) {
+        while (saved.front().startsWith(QChar::ByteOrderMark))
+            saved.front().remove(0, 1);
+    }
     WordList next;
     next.load();
-    FUZZ_REQUIRE(listCells(next) == cells);
+    FUZZ_REQUIRE(listCells(next) == saved);
 }
 
 // A new entry is ranked by a bubble sort: best first by numeric value, equal scores in their
