@@ -24,11 +24,11 @@ constexpr Names<2> VersionNames = {u"v", u"version"};
 constexpr Names<2> HelpNames = {u"h", u"help"};
 constexpr Names<1> SpeechNames = {u"no-speech"};
 
-// An option's name and whether a value was given to it; one or two dashes alike, as Qt's own
-// options are written.
+// An option's name, within its argument, and whether a value was given to it; one or two dashes
+// alike, as Qt's own options are written.
 struct Option
 {
-    QString name;
+    QStringView name;
     bool valued = false;
 };
 
@@ -40,15 +40,15 @@ std::vector<Option> optionsOf(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (!argument.startsWith(u'-') || argument == u"-")
             continue;
-        const QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+        const QStringView name = QStringView(argument).sliced(argument.startsWith(u"--") ? 2 : 1);
         const qsizetype equals = name.indexOf(u'=');
-        options.push_back({name.left(equals), equals >= 0});
+        options.push_back({equals < 0 ? name : name.first(equals), equals >= 0});
     }
     return options;
 }
 
 template <size_t Count>
-bool among(const QString& name, const Names<Count>& names)
+bool among(QStringView name, const Names<Count>& names)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -106,16 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const DisplayEnvironment environment{(data[0] & 1) != 0 ? ":0" : "", (data[0] & 2) != 0 ? "wayland-0" : "",
                                          (data[0] & 4) != 0 ? "offscreen" : ""};
-    std::vector<std::string> words(1);
-    for (size_t i = 1; i < size; ++i) {
-        if (data[i] == 0)
-            words.emplace_back();
-        else
-            words.back().push_back(char(data[i]));
+    // The arguments stay in one buffer, each ended by its NUL, the last by the string's own.
+    const std::string line(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::vector<const char*> argv{line.c_str()};
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\0')
+            argv.push_back(line.c_str() + i + 1);
     }
-    std::vector<const char*> argv;
-    for (const std::string& word : words)
-        argv.push_back(word.c_str());
     const QStringList arguments = commandLineArguments(int(argv.size()), argv.data());
 
     const std::vector<Option> options = optionsOf(arguments);
