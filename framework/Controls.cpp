@@ -23,10 +23,7 @@ void applyTable(QWidget* control, const QString& name, const Place& place, const
 
 QValidator::State OneLineValidator::validate(QString& input, int&) const
 {
-    for (QChar& c : input) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
+    input = onOneLine(std::move(input));
     return Acceptable;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QString Str(qint64 value)
@@ -122,4 +124,11 @@ QString paintedText(const QString& text)
     if (text.size() <= PaintedTextLimit)
         return text;
     return leadingText(text, PaintedTextLimit) + QChar(u'…');
+}
+
+QString onOneLine(QString text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](QChar c) { return c == u'\n' || c == u'\r' || c == u'\t'; }, u' ');
+    return text;
 }

@@ -31,6 +31,9 @@ QString Chr(int code);
 // The framework's text equality: equal ignoring letter case.
 bool textEquals(const QString& a, const QString& b);
 
+// The text with each line break and TAB as a space: a line of tab-delimited cells holds neither.
+QString onOneLine(QString text);
+
 // At most limit characters from the start of text, never half of a character made of two.
 QString leadingText(const QString& text, qsizetype limit);
 

@@ -2,8 +2,8 @@
 #include "wordlist/CsvText.h"
 
 #include "framework/Files.h"
+#include "framework/Text.h"
 #include "wordlist/DelimitedText.h"
-#include "wordlist/HtmlText.h"
 #include "wordlist/LanguageJudge.h"
 
 using namespace Qt::StringLiterals;

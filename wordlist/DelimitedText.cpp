@@ -2,7 +2,7 @@
 #include "wordlist/DelimitedText.h"
 
 #include "framework/Files.h"
-#include "wordlist/HtmlText.h"
+#include "framework/Text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -92,11 +92,6 @@ std::optional<std::pair<char32_t, qsizetype>> referenceAt(QStringView text)
     return std::pair{*character, end + 1};
 }
 
-bool isLineBreakOrTab(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == u'\t';
-}
-
 // The tag name at the start of text after '<' or "</"; empty when there is none.
 QStringView tagName(QStringView tag)
 {
@@ -239,10 +234,4 @@ QString plainTextOfHtml(const QString& html)
         }
     }
     return collapseBlanks(decodeEntities(kept));
-}
-
-QString onOneLine(QString text)
-{
-    std::replace_if(text.begin(), text.end(), isLineBreakOrTab, u' ');
-    return text;
 }

@@ -1,5 +1,5 @@
 // Formatted text from other programs made plain: HTML character entities decoded, tags and sound
-// references dropped, and what would break a row line turned into a space.
+// references dropped.
 #pragma once
 
 #include <QString>
@@ -13,6 +13,3 @@ QString decodeEntities(const QString& text);
 // p and li and line breaks become a space, every other tag and every [sound:...] reference is
 // dropped, entities are decoded, and blanks are collapsed and trimmed.
 QString plainTextOfHtml(const QString& html);
-
-// The text with each line break and TAB as a space: a row line holds neither.
-QString onOneLine(QString text);

@@ -2,7 +2,7 @@
 #include "wordlist/Kvtml.h"
 
 #include "framework/Files.h"
-#include "wordlist/HtmlText.h"
+#include "framework/Text.h"
 #include "wordlist/LanguageJudge.h"
 
 #include <QIODevice>
