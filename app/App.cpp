@@ -8,6 +8,8 @@
 #include "framework/Dialogs.h"
 #include "help/Help.h"
 #include "help/MenuBar2.h"
+#include "progress/Mistakes.h"
+#include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
@@ -27,8 +29,10 @@ App::App() : Application(new MenuBar1, applicationVersion()), voice_(*defaultMen
     addMenuHandler(u"SoundOff"_s, [this] { return _SoundOff_Action(); });
     addMenuHandler(u"ScoresShowScores"_s, [this] { return _ScoresShowScores_Action(); });
     addMenuHandler(u"LexorinoHelpAbout"_s, [this] { return _LexorinoHelpAbout_Action(); });
+    addMenuHandler(u"ScoresRepeatMistakes"_s, [this] { return _ScoresRepeatMistakes_Action(); });
+    addMenuHandler(u"ScoresShowProgress"_s, [this] { return _ScoresShowProgress_Action(); });
     connect(&sound_, &SoundSetting::changed, this, &App::showSoundSetting);
-    tellFileFailures(*this, words_, scores_, sound_);
+    tellFileFailures(*this, words_, scores_, sound_, history_);
     setWindowMakers();
 }
 
@@ -40,7 +44,7 @@ App::~App()
 void App::setWindowMakers()
 {
     Window::setMaker<Window1>([this] {
-        auto* window = new Window1(quiz_, words_, scores_, sound_, effects_, voice_);
+        auto* window = new Window1(quiz_, words_, history_, scores_, sound_, effects_, voice_);
         connect(window, &Window1::closed, this, &Application::Quit);
         return window;
     });
@@ -54,6 +58,7 @@ void App::setWindowMakers()
         });
         return window;
     });
+    Window::setMaker<Progress>([this] { return new Progress(history_); });
     Window::setMaker<Help>([this] {
         if (!helpBar_)
             helpBar_ = new MenuBar2(this);
@@ -140,5 +145,35 @@ bool App::_ScoresShowScores_Action()
 bool App::_LexorinoHelpAbout_Action()
 {
     AboutBox::instance().Show();
+    return false;
+}
+
+bool App::_ScoresRepeatMistakes_Action()
+{
+    if (quiz_.running()) {
+        MsgBox(u"No repeating mistakes during a test!"_s);
+        return false;
+    }
+    const QList<WordPair> mistakes = latestMistakes(history_.tests());
+    if (mistakes.isEmpty()) {
+        MsgBox(u"No mistakes to repeat yet. Finish a test, and the words you miss will be asked first here."_s);
+        return false;
+    }
+    QList<WordPair> pairs = pairsInList(mistakes, words_.rows(), Quiz::QuestionsPerTest);
+    if (pairs.isEmpty()) {
+        MsgBox(u"The words you missed are no longer in the word list."_s);
+        return false;
+    }
+    Window1::instance().RepeatMistakes(std::move(pairs));
+    return false;
+}
+
+// Beside the Scores window, which stands at left 600 and is 250 wide.
+bool App::_ScoresShowProgress_Action()
+{
+    Progress& progress = Progress::instance();
+    progress.setLeft(870);
+    progress.setTop(70);
+    progress.Show();
     return false;
 }

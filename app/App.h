@@ -6,6 +6,7 @@
 #include "base/SoundSetting.h"
 #include "base/SpanishVoice.h"
 #include "framework/Application.h"
+#include "progress/TestHistory.h"
 #include "quiz/Quiz.h"
 #include "scores/HighScoreTable.h"
 #include "wordlist/WordList.h"
@@ -29,6 +30,7 @@ public:
     // The program's data, one of each.
     WordList& words() { return words_; }
     HighScoreTable& scores() { return scores_; }
+    TestHistory& history() { return history_; }
     SoundSetting& soundSetting() { return sound_; }
     SoundEffects& soundEffects() { return effects_; }
     Quiz& quiz() { return quiz_; }
@@ -47,9 +49,12 @@ private:
     bool _SoundOff_Action();
     bool _ScoresShowScores_Action();
     bool _LexorinoHelpAbout_Action();
+    bool _ScoresRepeatMistakes_Action();
+    bool _ScoresShowProgress_Action();
 
     HighScoreTable scores_;
     WordList words_;
+    TestHistory history_;
     SoundSetting sound_;
     SoundEffects effects_{sound_};
     Quiz quiz_;

@@ -13,7 +13,11 @@ MenuBar1::MenuBar1(QObject* parent) : MenuBar(parent)
 
     addEditItems(addMenu(u"EditMenu"_s, u"&Edit"_s), u"UntitledMenu1"_s, u"UntitledMenu0"_s);
 
-    addMenu(u"ScoresMenu"_s, u"&Scores"_s).addItem(u"ScoresShowScores"_s, u"Show Scores"_s);
+    MenuItem& scores = addMenu(u"ScoresMenu"_s, u"&Scores"_s);
+    scores.addItem(u"ScoresShowScores"_s, u"Show Scores"_s);
+    scores.addSeparator(u"ScoresSeparator"_s);
+    scores.addItem(u"ScoresRepeatMistakes"_s, u"Repeat Mistakes"_s);
+    scores.addItem(u"ScoresShowProgress"_s, u"Show Progress"_s);
 
     addMenu(u"MaintenanceMenu"_s, u"&Maintenance"_s).addItem(u"MaintenanceShow"_s, u"Show Maintenance"_s);
 

@@ -4,8 +4,9 @@
 class HighScoreTable;
 class QObject;
 class SoundSetting;
+class TestHistory;
 class WordList;
 
 // Shows the message for each failure the files report from now on, while context lives.
 void tellFileFailures(const QObject& context, const WordList& words, const HighScoreTable& scores,
-                      const SoundSetting& sound);
+                      const SoundSetting& sound, const TestHistory& history);

@@ -36,21 +36,33 @@ PositionDraw::~PositionDraw()
 qint32 PositionDraw::next()
 {
     Q_ASSERT(!atEnd());
+    std::uniform_int_distribution<qint32> pick(drawn(), count_ - 1);
+    return drawFromSlot(pick(randomSource()));
+}
+
+// Before the first draw every position is in its own slot.
+qint32 PositionDraw::take(qint32 position)
+{
+    Q_ASSERT(drawn() == 0 && position >= 0 && position < count_);
+    return drawFromSlot(position);
+}
+
+qint32 PositionDraw::drawFromSlot(qint32 slot)
+{
     const qint32 i = drawn();
-    std::uniform_int_distribution<qint32> pick(i, count_ - 1);
-    swappedWith_.append(pick(randomSource()));
-    std::swap(slots_[i], slots_[swappedWith_.last()]);
+    swappedWith_.append(slot);
+    std::swap(slots_[i], slots_[slot]);
     return slots_[i];
 }
 
 QuestionDraw drawQuestion(QList<qint32>& numbers, const QList<QString>& english, const QList<QString>& spanish,
-                          qint32 count, const RightAnswers& rightAnswers)
+                          qint32 count, const RightAnswers& rightAnswers, std::optional<qint32> asked)
 {
     PositionDraw draw(numbers, count);
-    const qint32 asked = draw.next();
-    QuestionDraw question{asked, {english[asked]}};
-    const AnswerText askedSpanish(spanish[asked]);
-    QList<AnswerText> offered{AnswerText(english[asked])};
+    const qint32 pair = asked ? draw.take(*asked) : draw.next();
+    QuestionDraw question{pair, {english[pair]}};
+    const AnswerText askedSpanish(spanish[pair]);
+    QList<AnswerText> offered{AnswerText(english[pair])};
     while (offered.size() < ChoiceCount && !draw.atEnd()) {
         if (draw.drawn() >= DrawsForAFullChoice && offered.size() >= 2)
             break;

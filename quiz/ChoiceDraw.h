@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class RightAnswers;
 
 inline constexpr int ChoiceCount = 10;
@@ -23,8 +25,12 @@ public:
     qint32 drawn() const { return qint32(swappedWith_.size()); }
     bool atEnd() const { return drawn() == count_; }
     qint32 next();
+    // Draws a chosen position, as the first draw.
+    qint32 take(qint32 position);
 
 private:
+    qint32 drawFromSlot(qint32 slot);
+
     qint32* slots_;
     qint32 count_;
     QList<qint32> swappedWith_;
@@ -38,11 +44,11 @@ struct QuestionDraw
     QList<QString> choices;
 };
 
-// Draws the asked pair among the count pairs of the working arrays, then up to nine more, each
-// equally likely among those it may use: no English that is right for the asked Spanish, and no
-// English already offered. Where fewer than nine may be used, it offers those it finds.
+// Draws the asked pair among the count pairs of the working arrays, or takes the one given, then up
+// to nine more, each equally likely among those it may use: no English that is right for the asked
+// Spanish, and no English already offered. Where fewer than nine may be used, it offers those it finds.
 QuestionDraw drawQuestion(QList<qint32>& numbers, const QList<QString>& english, const QList<QString>& spanish,
-                          qint32 count, const RightAnswers& rightAnswers);
+                          qint32 count, const RightAnswers& rightAnswers, std::optional<qint32> asked = std::nullopt);
 
 // Shuffles the texts into a uniformly random order.
 void shuffleTexts(QList<QString>& texts);

@@ -3,7 +3,10 @@
 #include "quiz/Quiz.h"
 
 #include "framework/ListModel.h"
+#include "framework/Random.h"
 #include "quiz/ChoiceDraw.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,9 @@ bool Quiz::newHighScore() const
 void Quiz::reset()
 {
     running_ = false;
+    repeating_ = false;
+    repeatedPairs_.clear();
+    answered_.clear();
     module1_.Points = 0;
     module1_.Question = 0;
     module1_.AnswerGivenFlag = false;
@@ -51,11 +57,14 @@ void Quiz::reset()
 
 // The arrays take the whole list, also beyond the 5000 pairs they start with. The index of right
 // answers reads the list in the same pass.
-void Quiz::begin(const ListModel& words)
+void Quiz::begin(const ListModel& words, QList<WordPair> repeatedPairs)
 {
     Q_ASSERT(words.rowCount() >= MinimumPairs);
     reset();
     running_ = true;
+    repeating_ = !repeatedPairs.isEmpty();
+    repeatedPairs_ = std::move(repeatedPairs);
+    std::shuffle(repeatedPairs_.begin(), repeatedPairs_.end(), randomSource());
     module1_.Z = words.rowCount();
     const qsizetype count = module1_.Z;
     module1_.WordArray.resize(count);
@@ -76,13 +85,26 @@ Quiz::Question Quiz::nextQuestion()
     Q_ASSERT(module1_.Question < QuestionsPerTest && module1_.Z >= 1);
     module1_.Question += 1;
     module1_.AnswerGivenFlag = false;
-    QuestionDraw draw =
-        drawQuestion(module1_.NumberArray, module1_.WordArray, module1_.DescriptionArray, module1_.Z, rightAnswers_);
+    QuestionDraw draw = drawQuestion(module1_.NumberArray, module1_.WordArray, module1_.DescriptionArray, module1_.Z,
+                                     rightAnswers_, nextRepeatedPair());
     askedSpanish_ = module1_.DescriptionArray[draw.asked];
     module1_.CorrectAnswer = module1_.WordArray[draw.asked];
     shuffleTexts(draw.choices);
     removePair(draw.asked);
     return {askedSpanish_, std::move(draw.choices)};
+}
+
+// Asked pairs leave the arrays and others take their places, so a pair is looked for at its turn.
+std::optional<qint32> Quiz::nextRepeatedPair()
+{
+    while (!repeatedPairs_.isEmpty()) {
+        const WordPair pair = repeatedPairs_.takeFirst();
+        for (qint32 i = 0; i < module1_.Z; ++i) {
+            if (module1_.WordArray[i] == pair.english && module1_.DescriptionArray[i] == pair.spanish)
+                return i;
+        }
+    }
+    return std::nullopt;
 }
 
 // The pair's place goes to the last pair, so nothing is moved: the arrays' order is never used,
@@ -104,15 +126,22 @@ Quiz::Verdict Quiz::judge(const QString& answer)
     module1_.AnswerGivenFlag = true;
     const bool right = rightAnswers_.isRight(AnswerText(askedSpanish_), AnswerText(answer));
     module1_.Points += right ? RightPoints : WrongPoints;
+    answered_.append({askedSpanish_, module1_.CorrectAnswer, answer, right});
     const bool finished = module1_.Question >= QuestionsPerTest;
     if (finished)
         running_ = false;
     return {right, finished, module1_.CorrectAnswer};
 }
 
+TestRecord Quiz::finishedTest(const QDateTime& ended) const
+{
+    return {ended, module1_.Points, repeating_, answered_};
+}
+
+// The player chose a Repeat Mistakes test's words just after seeing them.
 bool Quiz::checkScore(const std::function<double()>& tenthScore)
 {
-    module1_.NewHighScoreFlag = module1_.Points > 0 && tenthScore() < module1_.Points;
+    module1_.NewHighScoreFlag = !repeating_ && module1_.Points > 0 && tenthScore() < module1_.Points;
     return module1_.NewHighScoreFlag;
 }
 

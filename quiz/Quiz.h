@@ -3,12 +3,15 @@
 #pragma once
 
 #include "base/Module1.h"
+#include "base/WordPair.h"
+#include "progress/TestRecord.h"
 #include "quiz/RightAnswers.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Quiz final
 {
@@ -46,25 +49,33 @@ public:
     bool running() const { return running_; }
     // The Spanish of the question last drawn.
     const QString& askedSpanish() const { return askedSpanish_; }
+    // The test asks the words last missed first, and its score enters no table.
+    bool repeating() const { return repeating_; }
 
     // No points, no question, nothing answered: the idle state and the start of a test. A finished
     // test leaves its last answer given; the next test's first question must take one.
     void reset();
     // Starts a test on the pairs of a word list (column 0 the English, column 1 the Spanish): at
-    // least MinimumPairs, unchanged until the test ends.
-    void begin(const ListModel& words);
+    // least MinimumPairs, unchanged until the test ends. A Repeat Mistakes test asks its pairs
+    // first, in a random order, each found by its texts when its turn comes and skipped when the
+    // list no longer holds it; then random pairs, up to a full test.
+    void begin(const ListModel& words, QList<WordPair> repeatedPairs = {});
     // Puts the next question: a pair not asked yet in this test, and choices that hold one right
     // answer and no English twice.
     Question nextQuestion();
     // Judges an answer to the question on show, as typed or picked, and scores it.
     Verdict judge(const QString& answer);
-    // Whether the final score enters the high-score table: above 0 and above the tenth score. The
-    // tenth score is asked for only when the score is above 0.
+    // The test whose last answer was judged, as the record keeps it.
+    TestRecord finishedTest(const QDateTime& ended) const;
+    // Whether the final score enters the high-score table: above 0 and above the tenth score, and
+    // not that of a Repeat Mistakes test. The tenth score is asked for only when it may enter.
     bool checkScore(const std::function<double()>& tenthScore);
     // The score has been entered into the table.
     void entryMade();
 
 private:
+    // The place in the working arrays of the next repeated pair the list still holds.
+    std::optional<qint32> nextRepeatedPair();
     void removePair(qint32 index);
 
     // Built when a test begins; judges every answer of the test.
@@ -72,4 +83,7 @@ private:
     QString askedSpanish_;
     Module1 module1_;
     bool running_ = false;
+    bool repeating_ = false;
+    QList<WordPair> repeatedPairs_;
+    QList<AskedQuestion> answered_;
 };

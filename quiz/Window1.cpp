@@ -10,6 +10,7 @@
 #include "framework/Sound.h"
 #include "framework/Text.h"
 #include "help/HelpPrinting.h"
+#include "progress/TestHistory.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
 #include "scores/HighScoreTable.h"
@@ -44,10 +45,10 @@ QString fittedText(const QWidget& control, const QString& text)
 
 } // namespace
 
-Window1::Window1(Quiz& quiz, WordList& words, HighScoreTable& scores, SoundSetting& sound, SoundEffects& effects,
-                 SpanishVoice& voice)
+Window1::Window1(Quiz& quiz, WordList& words, TestHistory& history, HighScoreTable& scores, SoundSetting& sound,
+                 SoundEffects& effects, SpanishVoice& voice)
     : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true}), quiz_(quiz),
-      words_(words), scores_(scores), sound_(sound), effects_(effects), voice_(voice)
+      words_(words), history_(history), scores_(scores), sound_(sound), effects_(effects), voice_(voice)
 {
     const Style bold{.bold = true};
     const Style centred{.bold = true, .align = Qt::AlignHCenter};
@@ -138,6 +139,17 @@ void Window1::Initialize()
 
 void Window1::StartTest_Action()
 {
+    startTest({});
+}
+
+void Window1::RepeatMistakes(QList<WordPair> pairs)
+{
+    bringToFront();
+    startTest(std::move(pairs));
+}
+
+void Window1::startTest(QList<WordPair> repeatedPairs)
+{
     // What is left of the last test must not act on this one. A wrong last answer's clearing is
     // due anyway, so it happens now rather than over the new question.
     Timer1->fireNow();
@@ -150,14 +162,14 @@ void Window1::StartTest_Action()
     quiz_.reset();
     showPoints();
     NPoints->repaint();
-    Setup();
+    Setup(std::move(repeatedPairs));
 }
 
-void Window1::Setup()
+void Window1::Setup(QList<WordPair> repeatedPairs)
 {
     if (!waitForEnoughPairs())
         return;
-    quiz_.begin(words_.rows());
+    quiz_.begin(words_.rows(), std::move(repeatedPairs));
     HandleChoices();
     ComboBox1->setEnabled(true);
     ComboBox1->setFocus();
@@ -240,6 +252,7 @@ void Window1::endTest(bool rightAnswer)
         ComboBox1->setEnabled(false);
         ChosenWord->clear();
     }
+    history_.record(quiz_.finishedTest(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC)));
     CheckScore();
     if (quiz_.newHighScore()) {
         effects_.play(effects_.Applause());

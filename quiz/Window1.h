@@ -10,6 +10,7 @@ class HighScoreTable;
 class SoundEffects;
 class SoundSetting;
 class SpanishVoice;
+class TestHistory;
 class WordList;
 
 class Window1 final : public Window
@@ -17,14 +18,17 @@ class Window1 final : public Window
     Q_OBJECT
 
 public:
-    // The window plays tests of quiz on words, enters high scores into scores, plays effects as
-    // sound says, and speaks a question's Spanish with voice.
-    Window1(Quiz& quiz, WordList& words, HighScoreTable& scores, SoundSetting& sound, SoundEffects& effects,
-            SpanishVoice& voice);
+    // The window plays tests of quiz on words, records each finished one in history, enters high
+    // scores into scores, plays effects as sound says, and speaks a question's Spanish with voice.
+    Window1(Quiz& quiz, WordList& words, TestHistory& history, HighScoreTable& scores, SoundSetting& sound,
+            SoundEffects& effects, SpanishVoice& voice);
     static Window1& instance() { return implicitInstance<Window1>(); }
 
     // The rules of the test on show.
     const Quiz& quiz() const { return quiz_; }
+
+    // Starts a Repeat Mistakes test, which asks these pairs first, as Start Test starts a test.
+    void RepeatMistakes(QList<WordPair> pairs);
 
     // The control named Label hides the class of that name inside this class, hence ::Label.
     TextField* ChosenWord;
@@ -75,11 +79,12 @@ private:
     void savePlist();
     void CheckScore();
     void HandleChoices();
-    void Setup();
+    void Setup(QList<WordPair> repeatedPairs);
 
     // Waits, through the modal Maintenance window, until the list has enough pairs for a test.
     // False when the program quit meanwhile.
     bool waitForEnoughPairs();
+    void startTest(QList<WordPair> repeatedPairs);
     void endTest(bool rightAnswer);
     void showPoints();
     void showQuestionNumber();
@@ -87,6 +92,7 @@ private:
     // The rules of the test on show; the window shows what it answers.
     Quiz& quiz_;
     WordList& words_;
+    TestHistory& history_;
     HighScoreTable& scores_;
     SoundSetting& sound_;
     SoundEffects& effects_;

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "help/Help.h"
 #include "help/MenuBar2.h"
+#include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
@@ -82,6 +83,9 @@ void MenuBarsTest::applicationBar()
                                  editMenu(u"UntitledMenu1"_s, u"UntitledMenu0"_s) +
                                  QStringList{u"ScoresMenu | &Scores"_s,
                                              u"  ScoresShowScores | Show Scores"_s,
+                                             u"  ScoresSeparator | -"_s,
+                                             u"  ScoresRepeatMistakes | Repeat Mistakes"_s,
+                                             u"  ScoresShowProgress | Show Progress"_s,
                                              u"MaintenanceMenu | &Maintenance"_s,
                                              u"  MaintenanceShow | Show Maintenance"_s,
                                              u"SoundMenu | S&ound"_s,
@@ -119,6 +123,7 @@ void MenuBarsTest::otherWindowsShowTheApplicationBar_data()
     QTest::newRow("Maintenance") << u"Lexorino Maintenance"_s;
     QTest::newRow("About") << u"About..."_s;
     QTest::newRow("Self Test") << u"Self Test"_s;
+    QTest::newRow("Progress") << u"Progress"_s;
 }
 
 // Every window the program makes and the application bind their handlers to items their bars have.
@@ -127,9 +132,9 @@ void MenuBarsTest::everyBindingNamesAnExistingItem()
     app_ = startLexorino();
     const QList<Window*> windows{&Window1::instance(),         &Maintenance::instance(), &GameScores::instance(),
                                  &Congratulations::instance(), &Help::instance(),        &AboutBox::instance(),
-                                 &selfTest::instance()};
+                                 &selfTest::instance(),        &Progress::instance()};
     QCOMPARE(app_->menuHandlers().unboundNames(), QStringList());
-    QCOMPARE(app_->menuHandlers().names().size(), 7);
+    QCOMPARE(app_->menuHandlers().names().size(), 9);
     for (const Window* window : windows)
         QVERIFY2(window->menuHandlers().unboundNames().isEmpty(), qPrintable(window->windowTitle()));
     QCOMPARE(Window1::instance().menuHandlers().names(), (QStringList{u"FilePrintHelp"_s, u"SoundSpeakSpanish"_s}));
@@ -145,6 +150,7 @@ void MenuBarsTest::otherWindowsShowTheApplicationBar()
     Maintenance::instance();
     AboutBox::instance();
     selfTest::instance();
+    Progress::instance();
     Window* found = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->windowTitle() == title)

@@ -77,7 +77,8 @@ void StartupTest::startsInOrder()
     QCOMPARE(app_->quiz().state().NumberArray.size(), 5001);
     QCOMPARE(app_->menuHandlers().names(),
              (QStringList{u"HelpShow"_s, u"MaintenanceShow"_s, u"CheckForUpdateCheckNow"_s, u"SoundOn"_s, u"SoundOff"_s,
-                          u"ScoresShowScores"_s, u"LexorinoHelpAbout"_s}));
+                          u"ScoresShowScores"_s, u"LexorinoHelpAbout"_s, u"ScoresRepeatMistakes"_s,
+                          u"ScoresShowProgress"_s}));
 
     Window1* main = Window::existingInstance<Window1>();
     QVERIFY(main);

@@ -6,7 +6,7 @@
 set(levels
     "framework"
     "base"
-    "wordlist;scores;help;update"
+    "wordlist;scores;help;update;progress"
     "quiz"
     "app")
 

@@ -1,0 +1,77 @@
+// The record of finished tests: read when first needed, never before, and saved at every change.
+#include "progress/TestHistory.h"
+
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+const QList<TestRecord>& TestHistory::tests()
+{
+    ensureRead();
+    return tests_;
+}
+
+void TestHistory::record(TestRecord test)
+{
+    if (!ensureRead())
+        return;
+    bytes_.append(historyBytes(test));
+    totalBytes_ += bytes_.last();
+    tests_.append(std::move(test));
+    keepWithinBounds();
+    save();
+    Q_EMIT changed();
+}
+
+void TestHistory::clear()
+{
+    if (!ensureRead())
+        return;
+    tests_.clear();
+    bytes_.clear();
+    totalBytes_ = historyHeaderBytes();
+    save();
+    Q_EMIT changed();
+}
+
+// A missing file is an empty record: the file is made by the first test recorded.
+bool TestHistory::ensureRead()
+{
+    if (read_)
+        return true;
+    const TextFileRead fileRead = file_.read(HistoryFileEncoding);
+    std::optional<QList<TestRecord>> tests =
+        fileRead.stream ? readHistoryLines(*fileRead.stream) : std::optional(QList<TestRecord>());
+    QString failure = fileRead.failure;
+    if (!tests && failure.isEmpty())
+        failure = u"its first line does not name the columns of a test record"_s;
+    if (readFailure_.toTell(!failure.isEmpty()))
+        Q_EMIT readFailed(file_.item().path(), failure);
+    if (!failure.isEmpty())
+        return false;
+    read_ = true;
+    tests_ = std::move(*tests);
+    bytes_.clear();
+    for (const TestRecord& test : tests_)
+        bytes_.append(historyBytes(test));
+    totalBytes_ = std::accumulate(bytes_.cbegin(), bytes_.cend(), historyHeaderBytes());
+    keepWithinBounds();
+    return true;
+}
+
+void TestHistory::keepWithinBounds()
+{
+    qsizetype dropped = 0;
+    while (tests_.size() - dropped > MostTests || (totalBytes_ > MostBytes && tests_.size() - dropped > 1))
+        totalBytes_ -= bytes_[dropped++];
+    tests_.remove(0, dropped);
+    bytes_.remove(0, dropped);
+}
+
+void TestHistory::save()
+{
+    const std::optional<QString> failure =
+        file_.save([this](TextOutputStream& stream) { writeHistoryLines(stream, tests_); });
+    if (saveFailure_.toTell(failure.has_value()))
+        Q_EMIT saveFailed(file_.item().path(), *failure);
+}
