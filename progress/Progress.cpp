@@ -38,7 +38,7 @@ Progress::Progress(TestHistory& history)
     ScoreChart = add<PointChart>(u"ScoreChart"_s, Place{20, 20, 360, 200}, PointChart::Axis{-20, 100, 20},
                                  PointChart::Legend{u"test"_s, u"Repeat Mistakes"_s, u"average of ten"_s}, Style{});
     StaticText1 = add<::Label>(u"StaticText1"_s, Place{20, 230, 360, 20}, u"Words missed most"_s, Style{.bold = true});
-    MissedWords = add<Listbox>(u"MissedWords"_s, Place{20, 252, 360, 178}, QList<int>{34, 34, 12, 20}, Style{});
+    MissedWords = add<Listbox>(u"MissedWords"_s, Place{20, 252, 360, 178}, QList<int>{32, 32, 12, 24}, Style{});
     Summary =
         add<::Label>(u"Summary"_s, Place{20, 438, 360, 20}, QString(), Style{.bold = true, .align = Qt::AlignHCenter});
     ClearProgress =
@@ -47,7 +47,7 @@ Progress::Progress(TestHistory& history)
     ScoreChart->setAccessibleName(u"Scores of your tests"_s);
     MissedWords->showModel(missed_);
     MissedWords->setHeadings({u"Spanish"_s, u"English"_s, u"Times"_s, u"Last missed"_s});
-    labelControl(StaticText1, MissedWords);
+    MissedWords->setAccessibleName(StaticText1->text());
     MissedWords->fitRows(int(ShownPairs));
     MissedWords->setGridStyle(Qt::SolidLine);
     MissedWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,6 +6,7 @@
 #include "framework/Listbox.h"
 #include "framework/TestSeams.h"
 #include "help/Help.h"
+#include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
@@ -96,6 +97,8 @@ Window& AccessibilityTest::open(const QString& state)
         return AboutBox::instance();
     if (state == u"Self Test")
         return selfTest::instance();
+    if (state == u"Progress")
+        return Progress::instance();
     // A closed port: the request fails, and closing the window drops it unanswered.
     TestSeams::redirectHttp(QUrl(u"http://127.0.0.1:9"_s));
     return updateWindow::instance();
@@ -107,7 +110,7 @@ void AccessibilityTest::everyControlHasAName_data()
 
     for (const QString& state :
          {u"main window, idle"_s, u"main window, question"_s, u"main window, answered"_s, u"Maintenance"_s,
-          u"High Scores"_s, u"Congratulations"_s, u"Help"_s, u"About"_s, u"Self Test"_s, u"Update"_s})
+          u"High Scores"_s, u"Congratulations"_s, u"Help"_s, u"About"_s, u"Self Test"_s, u"Update"_s, u"Progress"_s})
         QTest::newRow(qPrintable(state)) << state;
 }
 
@@ -148,6 +151,8 @@ void AccessibilityTest::fieldsAreNamedByTheirLabels_data()
     QTest::newRow("name") << u"Congratulations"_s << u"NameField"_s << u"StaticText2"_s << u"Name"_s;
     QTest::newRow("help text") << u"Help"_s << u"TextArea1"_s << QString() << u"Help text"_s;
     QTest::newRow("progress") << u"Update"_s << u"ProgressBar1"_s << QString() << u"Update check progress"_s;
+    QTest::newRow("score chart") << u"Progress"_s << u"ScoreChart"_s << QString() << u"Scores of your tests"_s;
+    QTest::newRow("missed words") << u"Progress"_s << u"MissedWords"_s << QString() << u"Words missed most"_s;
 }
 
 void AccessibilityTest::fieldsAreNamedByTheirLabels()
@@ -186,6 +191,7 @@ void AccessibilityTest::tabOrderFollowsTheTable_data()
     QTest::newRow("High Scores") << u"High Scores"_s << QStringList{u"HighScores"_s, u"ClearScores"_s};
     QTest::newRow("Congratulations") << u"Congratulations"_s << QStringList{u"NameField"_s, u"Enter"_s};
     QTest::newRow("About") << u"About"_s << QStringList{u"PushButton1"_s, u"PushButton2"_s};
+    QTest::newRow("Progress") << u"Progress"_s << QStringList{u"ScoreChart"_s, u"MissedWords"_s, u"ClearProgress"_s};
 }
 
 // The focus chain holds every control in the table's order; pressing Tab walks the enabled ones.

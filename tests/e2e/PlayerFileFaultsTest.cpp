@@ -3,7 +3,7 @@
 
 #include "tests/e2e/PreferencesFolder.h"
 #include "tests/e2e/ProgramRun.h"
-#include "tests/e2e/SmallFileSystem.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/OddFiles.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
-// The program's three files across whole runs: started as a separate process, ended by SIGTERM.
+// The program's three files, and the record of tests, across whole runs: started as a separate process, ended by
+// SIGTERM.
 #include "tests/e2e/PlayerFilesTest.h"
 
 #include "tests/e2e/GeneratedRows.h"
@@ -218,4 +219,29 @@ void PlayerFilesTest::highScoreFileIsLeftAsItWas()
 {
     QFETCH(QByteArray, content);
     checkQuitLeaves(PlayerFile::HighScores, content, content);
+}
+
+void PlayerFilesTest::recordOfTestsIsLeftAsItWas_data()
+{
+    // Only a finished test or clearing it writes the record, and a run that finishes none leaves it
+    // byte for byte, whatever it holds; nothing reads it before it is needed.
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray header = "ended\tscore\tkind\tquestion\tspanish\tenglish\tanswer\tresult\n";
+    QTest::newRow("a test") << header + "2026-12-14T12:00:00Z\t-14\ttest\t1\tcasa\thouse\thome\twrong\n";
+    QTest::newRow("CR LF") << header + "2026-12-14T12:00:00Z\t-14\ttest\t1\tcasa\thouse\thome\twrong\r\n";
+    QTest::newRow("not a record") << QByteArray("house\tcasa\n");
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void PlayerFilesTest::recordOfTestsIsLeftAsItWas()
+{
+    QFETCH(QByteArray, content);
+    const QString history = QStringLiteral("lexorinohistory.txt");
+    PreferencesFolder folder;
+    QVERIFY(folder.write(history, content));
+    const ProgramEnding ending = runAndTerminate(folder.path());
+    QVERIFY2(ending.normal, ending.report.constData());
+    QCOMPARE(folder.entries(),
+             (QStringList{PlayerFile::Preferences, PlayerFile::HighScores, history, PlayerFile::WordList}));
+    QCOMPARE(folder.read(history), content);
 }

@@ -1,4 +1,5 @@
-// The program's three files across whole runs: started as a separate process, ended by SIGTERM.
+// The program's three files, and the record of tests, across whole runs: started as a separate process, ended by
+// SIGTERM.
 #pragma once
 
 #include <QObject>
@@ -18,4 +19,6 @@ private Q_SLOTS:
     void wordListFile();
     void highScoreFileIsLeftAsItWas_data();
     void highScoreFileIsLeftAsItWas();
+    void recordOfTestsIsLeftAsItWas_data();
+    void recordOfTestsIsLeftAsItWas();
 };

@@ -10,14 +10,12 @@
 #include "scores/GameScores.h"
 #include "scores/HighScoreTable.h"
 #include "tests/quiz/QuizPlay.h"
+#include "tests/support/OnEachShow.h"
 #include "wordlist/Maintenance.h"
 
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -33,28 +31,6 @@ QByteArray scoreTable(const QList<int>& scores)
         lines += "P" + QByteArray::number(i) + '\t' + QByteArray::number(scores[i]) + '\n';
     return lines;
 }
-
-// Runs a step each time a window shows, once the showing has finished (inside a modal loop).
-class OnEachShow final : public QObject
-{
-public:
-    OnEachShow(QWidget& window, std::function<void(int)> step) : step_(std::move(step))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            QTimer::singleShot(0, this, [this] { step_(++shows_); });
-        return false;
-    }
-
-private:
-    std::function<void(int)> step_;
-    int shows_ = 0;
-};
 
 // Fires the timers a test may have left running: they change nothing of the question on show, if
 // any ("0" when none is).

@@ -1,4 +1,5 @@
-// A small file system mounted over a folder, to fill up as a full disk would be.
+// A small file system mounted over a folder, to fill up as a full disk would be, or to make
+// read-only for every user, root too.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,8 @@ public:
     QString failure() const { return failure_; }
     // Writes a file of filler until no byte more fits.
     bool fill(const QString& name) const;
+    // Mounts it again read-only, with what it holds.
+    bool makeReadOnly() const;
 
 private:
     QString folder_;

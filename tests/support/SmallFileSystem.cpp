@@ -1,5 +1,6 @@
-// A small file system mounted over a folder, to fill up as a full disk would be.
-#include "tests/e2e/SmallFileSystem.h"
+// A small file system mounted over a folder, to fill up as a full disk would be, or to make
+// read-only for every user, root too.
+#include "tests/support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,4 +36,9 @@ bool SmallFileSystem::fill(const QString& name) const
     while (filler.write("x", 1) == 1) {
     }
     return true;
+}
+
+bool SmallFileSystem::makeReadOnly() const
+{
+    return ::mount(nullptr, QFile::encodeName(folder_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
