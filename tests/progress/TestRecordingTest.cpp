@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
+#include "progress/Progress.h"
 #include "progress/TestHistory.h"
 #include "quiz/Window1.h"
 #include "scores/Congratulations.h"
@@ -220,6 +221,7 @@ void TestRecordingTest::unreadableRecordIsToldOnceAndKept()
     playTest(Window1::instance(), 20);
     playTest(Window1::instance(), 10);
     triggerMenuItem(u"ScoresShowProgress"_s);
+    QCOMPARE(Progress::instance().Summary->text(), u"No test finished yet."_s);
     TestSeams::answerNextMessage(MsgBoxOK);
     triggerMenuItem(u"ScoresRepeatMistakes"_s);
 
