@@ -2,7 +2,7 @@
 #include "bench/WordListGenerator.h"
 
 #include "framework/Files.h"
-#include "wordlist/Kvtml.h"
+#include "wordlist/KvtmlWriter.h"
 #include "wordlist/SpanishOrder.h"
 
 #include <QFile>

@@ -132,3 +132,8 @@ QString onOneLine(QString text)
         text.begin(), text.end(), [](QChar c) { return c == u'\n' || c == u'\r' || c == u'\t'; }, u' ');
     return text;
 }
+
+bool hasFileType(QStringView fileName, QStringView type)
+{
+    return fileName.endsWith(type, Qt::CaseInsensitive);
+}

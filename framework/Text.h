@@ -34,6 +34,9 @@ bool textEquals(const QString& a, const QString& b);
 // The text with each line break and TAB as a space: a line of tab-delimited cells holds neither.
 QString onOneLine(QString text);
 
+// Whether a file's name ends in a type such as ".csv", in any letter case.
+bool hasFileType(QStringView fileName, QStringView type);
+
 // At most limit characters from the start of text, never half of a character made of two.
 QString leadingText(const QString& text, qsizetype limit);
 

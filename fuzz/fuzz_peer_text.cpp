@@ -3,7 +3,8 @@
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PeerRowChecks.h"
-#include "wordlist/CsvText.h"
+#include "wordlist/KWordQuizCsv.h"
+#include "wordlist/SeparatedText.h"
 
 #include <algorithm>
 #include <functional>
@@ -70,8 +71,8 @@ void checkRowsFollowLines(const PeerRows& rows, const std::vector<QString>& line
 // lines are split less often, so a separator found without it is found with it.
 void checkSeparator(QByteArrayView utf8, const std::vector<QString>& lines)
 {
-    const std::optional<QChar> plain = commaSeparator(utf8, u"words.txt");
-    const std::optional<QChar> named = commaSeparator(utf8, u"words.csv");
+    const std::optional<QChar> plain = csvSeparator(utf8, u"words.txt");
+    const std::optional<QChar> named = csvSeparator(utf8, u"words.csv");
     if (plain)
         FUZZ_REQUIRE(named == plain);
     if (named)
@@ -111,7 +112,7 @@ void checkKWordQuizCsv(TextInputStream& stream, const std::vector<QString>& line
 void checkCommaSeparated(TextInputStream& stream, const std::vector<QString>& lines, QChar separator)
 {
     stream.rewind();
-    const PeerRows rows = readCommaSeparated(stream, separator);
+    const PeerRows rows = readSeparatedText(stream, separator);
     checkPeerCells(rows.cells);
     // A header is one row, of the languages' names.
     FUZZ_REQUIRE(rows.headerLines == 0 || rows.headerLines == 1);

@@ -10,7 +10,8 @@
 #include "fuzz/PeerRowChecks.h"
 #include "scores/ScoreFile.h"
 #include "wordlist/ImportFile.h"
-#include "wordlist/Kvtml.h"
+#include "wordlist/KvtmlReader.h"
+#include "wordlist/KvtmlWriter.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListFile.h"
 

@@ -135,19 +135,16 @@ PeerRows readAnkiNotes(TextInputStream& stream)
 
     DelimitedReader reader(stream, separator, rows.headerLines);
     reader.makeOnly(pairColumns(header.leftOut));
-    std::vector<QString> fields;
-    while (reader.next(fields)) {
+    readRecords(reader, rows, [&](std::vector<QString>& fields) {
         fields = withoutColumns(std::move(fields), header.leftOut);
-        if (header.html) {
-            for (std::size_t i = 0; i < std::min<std::size_t>(fields.size(), 2); ++i) {
-                QString& field = fields[i];
-                QString plain = plainTextOfHtml(field);
-                rows.fieldsCleaned += plain != field ? 1 : 0;
-                field = std::move(plain);
-            }
+        if (!header.html)
+            return;
+        for (std::size_t i = 0; i < std::min<std::size_t>(fields.size(), 2); ++i) {
+            QString& field = fields[i];
+            QString plain = plainTextOfHtml(field);
+            rows.fieldsCleaned += plain != field ? 1 : 0;
+            field = std::move(plain);
         }
-        rows.addRecord(fields);
-    }
-    rows.failure = reader.failure();
+    });
     return rows;
 }

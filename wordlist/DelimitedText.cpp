@@ -68,3 +68,14 @@ qsizetype DelimitedReader::readQuoted(QStringView& line, qsizetype position, QSt
         return quote + 1;
     }
 }
+
+void readRecords(DelimitedReader& reader, PeerRows& rows, const std::function<void(std::vector<QString>&)>& prepare)
+{
+    std::vector<QString> fields;
+    while (reader.next(fields)) {
+        if (prepare)
+            prepare(fields);
+        rows.addRecord(fields);
+    }
+    rows.failure = reader.failure();
+}

@@ -1,7 +1,11 @@
 // Records of fields split at a separator, as spreadsheets and Anki write them.
 #pragma once
 
+#include "wordlist/PeerRows.h"
+
 #include <QString>
+
+#include <functional>
 
 #include <vector>
 
@@ -36,3 +40,8 @@ private:
     QString failure_;
     std::vector<bool> made_;
 };
+
+// Adds every record the reader gives to rows, each first changed by prepare when there is one; the
+// reader's failure becomes theirs.
+void readRecords(DelimitedReader& reader, PeerRows& rows,
+                 const std::function<void(std::vector<QString>&)>& prepare = {});

@@ -4,9 +4,10 @@
 #include "framework/Files.h"
 #include "framework/Text.h"
 #include "wordlist/AnkiNotes.h"
-#include "wordlist/CsvText.h"
-#include "wordlist/Kvtml.h"
+#include "wordlist/KWordQuizCsv.h"
+#include "wordlist/KvtmlReader.h"
 #include "wordlist/LanguageJudge.h"
+#include "wordlist/SeparatedText.h"
 #include "wordlist/WordListFile.h"
 
 #include <QIODevice>
@@ -24,8 +25,7 @@ bool isAnkiPackage(QByteArrayView head, QStringView fileName)
 {
     if (!head.startsWith("PK\x03\x04"))
         return false;
-    const bool named =
-        fileName.endsWith(u".apkg", Qt::CaseInsensitive) || fileName.endsWith(u".colpkg", Qt::CaseInsensitive);
+    const bool named = hasFileType(fileName, u".apkg") || hasFileType(fileName, u".colpkg");
     return named || head.contains("collection.anki2");
 }
 
@@ -37,7 +37,7 @@ FileForm formOfText(TextInputStream& stream, QStringView fileName, std::optional
         return FileForm::AnkiNotes;
     if (isKWordQuizCsv(stream, fileName))
         return FileForm::KWordQuizCsv;
-    separator = commaSeparator(stream.utf8(), fileName);
+    separator = csvSeparator(stream.utf8(), fileName);
     if (separator)
         return *separator == u';' ? FileForm::SemicolonSeparated : FileForm::CommaSeparated;
     return FileForm::RowLines;
@@ -51,7 +51,7 @@ PeerRows readPeerForm(FileForm form, TextInputStream& stream, QChar separator)
     case FileForm::KWordQuizCsv:
         return readKWordQuizCsv(stream);
     default:
-        return readCommaSeparated(stream, separator);
+        return readSeparatedText(stream, separator);
     }
 }
 
@@ -98,75 +98,6 @@ ImportedRows refused(QString reason)
     return imported;
 }
 
-// Grouped as the Maintenance window counts its rows (1,840).
-QString counted(qsizetype count, const QString& one, const QString& many)
-{
-    if (count == 1)
-        return u"1 "_s + one;
-    return Format(count, u"###,###,###"_s) + u' ' + many;
-}
-
-QString formName(FileForm form)
-{
-    switch (form) {
-    case FileForm::AnkiNotes:
-        return u"an Anki export (Notes in Plain Text)"_s;
-    case FileForm::Kvtml:
-        return u"a KWordQuiz or Parley file (KVTML)"_s;
-    case FileForm::KWordQuizCsv:
-        return u"a KWordQuiz CSV file"_s;
-    case FileForm::CommaSeparated:
-        return u"comma-separated text, as Quizlet and spreadsheets export it"_s;
-    case FileForm::SemicolonSeparated:
-        return u"semicolon-separated text, as spreadsheets export it"_s;
-    case FileForm::RowLines:
-        break;
-    }
-    return u"tab-delimited text"_s;
-}
-
-QString joinedNames(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.first(names.size() - 1).join(u", "_s) + u" and "_s + names.last();
-}
-
-QStringList leftOut(const PeerRows& peer)
-{
-    QStringList lines;
-    if (peer.headerLines > 0)
-        lines.append(counted(peer.headerLines, u"header line"_s, u"header lines"_s));
-    QStringList named;
-    for (const QString& name : peer.namedColumnsLeftOut)
-        named.append(name.isEmpty() ? u"one without a name"_s : name);
-    if (!named.isEmpty())
-        lines.append(u"the "_s + joinedNames(named) + (named.size() == 1 ? u" column"_s : u" columns"_s));
-    if (peer.otherColumnsLeftOut > 0)
-        lines.append(counted(peer.otherColumnsLeftOut, u"more column"_s, u"more columns"_s));
-    if (peer.rowsWithoutWords > 0)
-        lines.append(counted(peer.rowsWithoutWords, u"row without either word"_s, u"rows without either word"_s));
-    return lines;
-}
-
-QStringList changed(const ImportedRows& imported)
-{
-    QStringList lines;
-    if (imported.peer.fieldsCleaned > 0)
-        lines.append(u"formatting and sound references taken out of "_s +
-                     counted(imported.peer.fieldsCleaned, u"word"_s, u"words"_s));
-    if (imported.swapped)
-        lines.append(u"the columns swapped, as the file has the Spanish first"_s);
-    return lines;
-}
-
-QString bulleted(const QString& heading, const QStringList& lines)
-{
-    if (lines.isEmpty())
-        return {};
-    return u"\n\n"_s + heading + u"\n• "_s + lines.join(u"\n• "_s);
-}
-
 } // namespace
 
 ImportedRows readImportedRows(const FolderItem& file)
@@ -201,13 +132,4 @@ void swapColumns(ImportedRows& imported)
     for (std::size_t i = 0; i + 1 < imported.cells.size(); i += 2)
         std::swap(imported.cells[i], imported.cells[i + 1]);
     imported.swapped = !imported.swapped;
-}
-
-QString importReport(const ImportedRows& imported, const QString& path)
-{
-    if (imported.form == FileForm::RowLines && !imported.swapped)
-        return {};
-    const QString pairs = counted(qsizetype(imported.cells.size() / 2), u"pair"_s, u"pairs"_s);
-    return u"The file \"%1\" was read as %2: %3 loaded."_s.arg(path, formName(imported.form), pairs) +
-           bulleted(u"Left out:"_s, leftOut(imported.peer)) + bulleted(u"Changed:"_s, changed(imported));
 }

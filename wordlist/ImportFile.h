@@ -37,8 +37,3 @@ ImportedRows readImportedRows(QIODevice& device, QStringView fileName);
 
 // Swaps the two cells of every row.
 void swapColumns(ImportedRows& imported);
-
-// What the player is told after loading another program's form or swapping the columns: the
-// form, how many pairs came in, and what was left out or changed. Empty when there is nothing to
-// tell: row lines loaded as they are.
-QString importReport(const ImportedRows& imported, const QString& path);

@@ -68,7 +68,7 @@ bool holdsSpanishLetter(QStringView text)
     return false;
 }
 
-Language languageOf(QStringView cell)
+Language languageOfWords(QStringView cell)
 {
     const QHash<QString, Language>& lexicon = builtInLexicon();
     int english = 0;
@@ -92,8 +92,8 @@ bool readsSpanishFirst(const std::vector<QString>& cells)
     int forward = 0;
     int reversed = 0;
     for (std::size_t row = 0; row < rows; row += step) {
-        const Language first = languageOf(cells[2 * row]);
-        const Language second = languageOf(cells[2 * row + 1]);
+        const Language first = languageOfWords(cells[2 * row]);
+        const Language second = languageOfWords(cells[2 * row + 1]);
         const bool readsForward = first == Language::English || second == Language::Spanish;
         const bool readsReversed = first == Language::Spanish || second == Language::English;
         // A row whose columns point both ways cannot be judged.

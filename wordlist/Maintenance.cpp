@@ -7,6 +7,7 @@
 #include "framework/FileDialogs.h"
 #include "framework/Text.h"
 #include "wordlist/ImportFile.h"
+#include "wordlist/ImportReport.h"
 #include "wordlist/WordList.h"
 
 using namespace Qt::StringLiterals;
@@ -175,7 +176,7 @@ void Maintenance::Wordwell_CellTooLongToEdit(int row, int column)
     MsgBox(u"This cell is too long to edit in the list: it holds %1 characters, and a cell edited here can hold "
            u"at most %2. It is kept whole as it is. To change it, save the list with Save File, edit the file in "
            u"a text editor and load it again with Load File."_s.arg(Format(length, CountPattern),
-                                                                     Format(Listbox::EditableCellLimit, CountPattern)),
+                                                                    Format(Listbox::EditableCellLimit, CountPattern)),
            MsgBoxCode::NoteIcon);
 }
 

@@ -1,7 +1,8 @@
 // The word list: the pairs the quiz asks, read from their file at start-up and written at the quit.
 #include "wordlist/WordList.h"
 
-#include "wordlist/Kvtml.h"
+#include "framework/Text.h"
+#include "wordlist/KvtmlWriter.h"
 #include "wordlist/SpanishOrder.h"
 #include "wordlist/WordListFile.h"
 
@@ -44,7 +45,7 @@ void WordList::save()
 
 std::optional<QString> WordList::exportTo(const FolderItem& file) const
 {
-    const bool kvtml = file.path().endsWith(u".kvtml"_s, Qt::CaseInsensitive);
+    const bool kvtml = hasFileType(file.path(), u".kvtml");
     return file.WriteTextFile([this, kvtml](TextOutputStream& stream) { write(stream, kvtml); });
 }
 

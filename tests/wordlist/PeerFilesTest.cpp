@@ -7,7 +7,9 @@
 #include "tests/support/Rows.h"
 #include "wordlist/HtmlText.h"
 #include "wordlist/ImportFile.h"
-#include "wordlist/Kvtml.h"
+#include "wordlist/ImportReport.h"
+#include "wordlist/KvtmlReader.h"
+#include "wordlist/KvtmlWriter.h"
 #include "wordlist/LanguageJudge.h"
 
 #include <QBuffer>
@@ -155,7 +157,8 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
     // Told by its first element whatever its name.
     const QByteArray dogs = kvtml({u"English"_s, u"Spanish"_s}, {u"en"_s, u"es"_s}, {{u"dog"_s, u"perro"_s}});
     QTest::newRow("KVTML after blank lines, without a declaration, named as text")
-        << u"words.txt"_s << "\n \r\n\t" + dogs.sliced(dogs.indexOf('\n')) << FileForm::Kvtml << Rows{{u"dog"_s, u"perro"_s}} << false;
+        << u"words.txt"_s << "\n \r\n\t" + dogs.sliced(dogs.indexOf('\n')) << FileForm::Kvtml
+        << Rows{{u"dog"_s, u"perro"_s}} << false;
     QTest::newRow("KVTML in UTF-16, named as text")
         << u"words.txt"_s << inUtf16(dogs) << FileForm::Kvtml << Rows{{u"dog"_s, u"perro"_s}} << false;
 

@@ -1,0 +1,15 @@
+// KWordQuiz's "CSV", which is TAB-separated despite its name.
+#pragma once
+
+#include "wordlist/PeerRows.h"
+
+#include <QStringView>
+
+class TextInputStream;
+
+// Whether the text is KWordQuiz's CSV: TAB-separated despite its name, and opened by a title line
+// and an author line, whose labels are in the player's language but end in a colon.
+bool isKWordQuizCsv(TextInputStream& stream, QStringView fileName);
+
+// Reads KWordQuiz's CSV: its two first lines left out, two columns a row.
+PeerRows readKWordQuizCsv(TextInputStream& stream);

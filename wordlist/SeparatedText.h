@@ -1,0 +1,22 @@
+// Comma- and semicolon-separated text: Quizlet's export and a spreadsheet's CSV.
+#pragma once
+
+#include "wordlist/PeerRows.h"
+
+#include <QByteArrayView>
+#include <QStringView>
+
+#include <optional>
+
+class TextInputStream;
+
+// The separator of a text that has no TAB anywhere and whose lines are mostly split by commas or
+// semicolons; nullopt for any other text. A name ending in ".csv" settles a text whose lines are
+// split less often.
+std::optional<QChar> csvSeparator(QByteArrayView utf8, QStringView fileName);
+
+// Reads comma- or semicolon-separated rows. Where some field starts with a double quote the fields
+// are quoted as spreadsheets quote them; otherwise the text is Quizlet's, which puts no blank after
+// its separator while a comma inside a field has one: a line splits at its last comma that no
+// blank follows. A first row of only the languages' names is a header.
+PeerRows readSeparatedText(TextInputStream& stream, QChar separator);
