@@ -207,8 +207,8 @@ double timedStart(const std::string& binary, const fs::path& preferences, const 
                                  (ready == 0 ? " within a minute" : " (was the probe loaded?)") + "; its output:\n" +
                                  output.text());
     // SIGTERM's default ends a binary that does not quit on it; that is as good as quitting.
-    const bool ended = (WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
-                       (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    const bool ended =
+        (WIFEXITED(status) && WEXITSTATUS(status) == 0) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     if (!ended)
         throw std::runtime_error(binary + " did not end cleanly after its first frame; its output:\n" + output.text());
     return static_cast<double>(frameNs - start) / 1e6;

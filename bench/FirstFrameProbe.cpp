@@ -30,8 +30,7 @@ constexpr const char* FdVariable = "LEXORINO_FIRST_FRAME_FD";
 
 // Qt GUI's own flush, found at load, when the program's libraries are all in place.
 using Flush = void (*)(QBackingStore*, const QRegion&, QWindow*, const QPoint&);
-const Flush qtFlush =
-    std::bit_cast<Flush>(::dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+const Flush qtFlush = std::bit_cast<Flush>(::dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
 
 // Taken before main(), while one thread runs, by the first program started that links Qt GUI: a
 // script that starts the game passes it on. The variable goes and the descriptor closes on exec,

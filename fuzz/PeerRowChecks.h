@@ -1,7 +1,7 @@
 // Rules for the pairs read from another program's file, checked against the lines of its text.
 #pragma once
 
-#include "wordlist/PeerRows.h"
+#include "import/PeerRows.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PeerRowChecks.h"
-#include "wordlist/AnkiNotes.h"
-#include "wordlist/HtmlText.h"
+#include "import/AnkiNotes.h"
+#include "import/HtmlText.h"
 
 #include <algorithm>
 

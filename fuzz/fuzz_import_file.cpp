@@ -5,7 +5,7 @@
 #include "fuzz/ListRowChecks.h"
 #include "fuzz/PeerRowChecks.h"
 #include "fuzz/PiecemealDevice.h"
-#include "wordlist/ImportFile.h"
+#include "import/ImportFile.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // at a time.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PeerRowChecks.h"
-#include "wordlist/KvtmlReader.h"
+#include "import/KvtmlReader.h"
 
 #include <QBuffer>
 

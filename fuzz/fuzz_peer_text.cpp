@@ -3,8 +3,8 @@
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PeerRowChecks.h"
-#include "wordlist/KWordQuizCsv.h"
-#include "wordlist/SeparatedText.h"
+#include "import/KWordQuizCsv.h"
+#include "import/SeparatedText.h"
 
 #include <algorithm>
 #include <functional>

@@ -8,12 +8,12 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ListRowChecks.h"
 #include "fuzz/PeerRowChecks.h"
+#include "import/ImportFile.h"
+#include "import/KvtmlReader.h"
+#include "import/RowLines.h"
 #include "scores/ScoreFile.h"
-#include "wordlist/ImportFile.h"
-#include "wordlist/KvtmlReader.h"
 #include "wordlist/KvtmlWriter.h"
 #include "wordlist/WordList.h"
-#include "wordlist/WordListFile.h"
 
 #include <QBuffer>
 #include <QDir>

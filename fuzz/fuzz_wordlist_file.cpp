@@ -3,7 +3,7 @@
 #include "framework/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ListRowChecks.h"
-#include "wordlist/WordListFile.h"
+#include "import/RowLines.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "framework/Dialogs.h"
 #include "framework/FileDialogs.h"
 #include "framework/Text.h"
-#include "wordlist/ImportFile.h"
-#include "wordlist/ImportReport.h"
+#include "import/ImportFile.h"
+#include "import/ImportReport.h"
 #include "wordlist/WordList.h"
 
 using namespace Qt::StringLiterals;

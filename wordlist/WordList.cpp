@@ -2,9 +2,9 @@
 #include "wordlist/WordList.h"
 
 #include "framework/Text.h"
+#include "import/RowLines.h"
 #include "wordlist/KvtmlWriter.h"
 #include "wordlist/SpanishOrder.h"
-#include "wordlist/WordListFile.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 
 #include "base/PlayerFile.h"
 #include "framework/ListModel.h"
-#include "wordlist/DefaultWordList.h"
+#include "base/DefaultWordList.h"
 
 #include <QObject>
 

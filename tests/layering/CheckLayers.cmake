@@ -6,6 +6,7 @@
 set(levels
     "framework"
     "base"
+    "import"
     "wordlist;scores;help;update;progress"
     "quiz"
     "app")

@@ -1,7 +1,7 @@
 // The built-in default word list's data: size, form, characters, order and fixed rows.
 #pragma once
 
-#include "wordlist/DefaultWordList.h"
+#include "base/DefaultWordList.h"
 
 #include <QObject>
 

@@ -2,6 +2,7 @@
 #include "tests/wordlist/MaintenanceTest.h"
 
 #include "app/Startup.h"
+#include "base/DefaultWordList.h"
 #include "framework/Dialogs.h"
 #include "framework/TestSeams.h"
 #include "framework/Text.h"
@@ -10,7 +11,6 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/Rows.h"
-#include "wordlist/DefaultWordList.h"
 #include "wordlist/Maintenance.h"
 #include "wordlist/WordList.h"
 
@@ -368,8 +368,7 @@ void MaintenanceTest::refusedFileKeepsTheList_data()
     QTest::newRow("read error part-way") << FileKind::FailingRead << QByteArray("cat\tgato\n").repeated(1000)
                                          << u"Input/output error"_s;
     // The XML reader's own reason is one sentence of the message, with no stop of its own.
-    QTest::newRow("broken KVTML") << FileKind::Ordinary
-                                  << QByteArray("<kvtml version=\"2.0\"><entries></kvtml>")
+    QTest::newRow("broken KVTML") << FileKind::Ordinary << QByteArray("<kvtml version=\"2.0\"><entries></kvtml>")
                                   << u"its XML is broken on line 1: Opening and ending tag mismatch"_s;
     // Past its first block, which tells its form, a KVTML file is read as it is parsed.
     QTest::newRow("read error part-way through KVTML")

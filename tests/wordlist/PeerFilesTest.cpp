@@ -3,14 +3,14 @@
 #include "tests/wordlist/PeerFilesTest.h"
 
 #include "framework/Files.h"
+#include "import/HtmlText.h"
+#include "import/ImportFile.h"
+#include "import/ImportReport.h"
+#include "import/KvtmlReader.h"
+#include "import/LanguageJudge.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Rows.h"
-#include "wordlist/HtmlText.h"
-#include "wordlist/ImportFile.h"
-#include "wordlist/ImportReport.h"
-#include "wordlist/KvtmlReader.h"
 #include "wordlist/KvtmlWriter.h"
-#include "wordlist/LanguageJudge.h"
 
 #include <QBuffer>
 #include <QDir>

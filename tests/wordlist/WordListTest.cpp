@@ -1,10 +1,10 @@
 // The word list on its own, without a window: reading, saving, sorting and the kept unread file.
 #include "tests/wordlist/WordListTest.h"
 
+#include "base/DefaultWordList.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/Rows.h"
-#include "wordlist/DefaultWordList.h"
 #include "wordlist/WordList.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // The built-in default word list: 1840 English–Spanish pairs compiled into the program.
-#include "wordlist/DefaultWordList.h"
+#include "base/DefaultWordList.h"
 
 #include "framework/Files.h"
 #include "framework/Text.h"

@@ -1,9 +1,9 @@
 // KWordQuiz's "CSV", which is TAB-separated despite its name.
-#include "wordlist/KWordQuizCsv.h"
+#include "import/KWordQuizCsv.h"
 
 #include "framework/Files.h"
 #include "framework/Text.h"
-#include "wordlist/DelimitedText.h"
+#include "import/DelimitedText.h"
 
 bool isKWordQuizCsv(TextInputStream& stream, QStringView fileName)
 {

@@ -1,7 +1,7 @@
 // KWordQuiz's "CSV", which is TAB-separated despite its name.
 #pragma once
 
-#include "wordlist/PeerRows.h"
+#include "import/PeerRows.h"
 
 #include <QStringView>
 

@@ -1,14 +1,14 @@
 // Load File's reading: the form of the chosen file told by its content, and read as that form.
-#include "wordlist/ImportFile.h"
+#include "import/ImportFile.h"
 
 #include "framework/Files.h"
 #include "framework/Text.h"
-#include "wordlist/AnkiNotes.h"
-#include "wordlist/KWordQuizCsv.h"
-#include "wordlist/KvtmlReader.h"
-#include "wordlist/LanguageJudge.h"
-#include "wordlist/SeparatedText.h"
-#include "wordlist/WordListFile.h"
+#include "import/AnkiNotes.h"
+#include "import/KWordQuizCsv.h"
+#include "import/KvtmlReader.h"
+#include "import/LanguageJudge.h"
+#include "import/RowLines.h"
+#include "import/SeparatedText.h"
 
 #include <QIODevice>
 

@@ -1,5 +1,5 @@
 // Row lines: the format of the word-list file and of imported and exported text files.
-#include "wordlist/WordListFile.h"
+#include "import/RowLines.h"
 
 std::vector<QString> readRowLines(TextInputStream& stream)
 {

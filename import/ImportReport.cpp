@@ -1,5 +1,5 @@
 // What Load File tells the player of another program's file, or of columns swapped.
-#include "wordlist/ImportReport.h"
+#include "import/ImportReport.h"
 
 #include "framework/Text.h"
 

@@ -1,10 +1,10 @@
 // Comma- and semicolon-separated text: Quizlet's export and a spreadsheet's CSV.
-#include "wordlist/SeparatedText.h"
+#include "import/SeparatedText.h"
 
 #include "framework/Files.h"
 #include "framework/Text.h"
-#include "wordlist/DelimitedText.h"
-#include "wordlist/LanguageJudge.h"
+#include "import/DelimitedText.h"
+#include "import/LanguageJudge.h"
 
 using namespace Qt::StringLiterals;
 

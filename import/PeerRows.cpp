@@ -1,5 +1,5 @@
 // The pairs that another program's file gives, and what was left out or changed on the way.
-#include "wordlist/PeerRows.h"
+#include "import/PeerRows.h"
 
 #include <algorithm>
 

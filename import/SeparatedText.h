@@ -1,7 +1,7 @@
 // Comma- and semicolon-separated text: Quizlet's export and a spreadsheet's CSV.
 #pragma once
 
-#include "wordlist/PeerRows.h"
+#include "import/PeerRows.h"
 
 #include <QByteArrayView>
 #include <QStringView>

@@ -1,5 +1,5 @@
 // Records of fields split at a separator, as spreadsheets and Anki write them.
-#include "wordlist/DelimitedText.h"
+#include "import/DelimitedText.h"
 
 #include "framework/Files.h"
 #include "framework/Text.h"

@@ -1,7 +1,7 @@
 // Which column of a file holds the Spanish, judged by the words themselves or by its name.
-#include "wordlist/LanguageJudge.h"
+#include "import/LanguageJudge.h"
 
-#include "wordlist/DefaultWordList.h"
+#include "base/DefaultWordList.h"
 
 #include <QHash>
 

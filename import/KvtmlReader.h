@@ -1,7 +1,7 @@
 // The reader of KVTML 2, the vocabulary format of KWordQuiz and Parley, which reads a file as a stream.
 #pragma once
 
-#include "wordlist/PeerRows.h"
+#include "import/PeerRows.h"
 
 #include <QByteArrayView>
 #include <QStringView>

@@ -1,7 +1,7 @@
 // Records of fields split at a separator, as spreadsheets and Anki write them.
 #pragma once
 
-#include "wordlist/PeerRows.h"
+#include "import/PeerRows.h"
 
 #include <QString>
 

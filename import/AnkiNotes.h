@@ -1,7 +1,7 @@
 // Anki's "Notes in Plain Text" export: header lines "#key:value", then one note a record.
 #pragma once
 
-#include "wordlist/PeerRows.h"
+#include "import/PeerRows.h"
 
 #include <QStringView>
 

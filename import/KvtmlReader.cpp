@@ -1,8 +1,8 @@
 // The reader of KVTML 2, the vocabulary format of KWordQuiz and Parley, which reads a file as a stream.
-#include "wordlist/KvtmlReader.h"
+#include "import/KvtmlReader.h"
 
 #include "framework/Text.h"
-#include "wordlist/LanguageJudge.h"
+#include "import/LanguageJudge.h"
 
 #include <QIODevice>
 #include <QXmlStreamReader>

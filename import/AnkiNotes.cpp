@@ -1,9 +1,9 @@
 // Anki's "Notes in Plain Text" export: header lines "#key:value", then one note a record.
-#include "wordlist/AnkiNotes.h"
+#include "import/AnkiNotes.h"
 
 #include "framework/Files.h"
-#include "wordlist/DelimitedText.h"
-#include "wordlist/HtmlText.h"
+#include "import/DelimitedText.h"
+#include "import/HtmlText.h"
 
 #include <QHash>
 

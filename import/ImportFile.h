@@ -1,7 +1,7 @@
 // Load File's reading: the form of the chosen file told by its content, and read as that form.
 #pragma once
 
-#include "wordlist/PeerRows.h"
+#include "import/PeerRows.h"
 
 #include <QString>
 #include <QStringView>

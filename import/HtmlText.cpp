@@ -1,6 +1,6 @@
 // Formatted text from other programs made plain: HTML character entities decoded, tags and sound
 // references dropped, and what would break a row line turned into a space.
-#include "wordlist/HtmlText.h"
+#include "import/HtmlText.h"
 
 #include <QStringBuilder>
 
