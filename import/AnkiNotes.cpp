@@ -4,6 +4,7 @@
 #include "framework/Files.h"
 #include "import/DelimitedText.h"
 #include "import/HtmlText.h"
+#include "import/ImportSource.h"
 
 #include <QHash>
 
@@ -147,4 +148,19 @@ PeerRows readAnkiNotes(TextInputStream& stream)
         }
     });
     return rows;
+}
+
+bool isAnkiNotes(ImportSource& source)
+{
+    TextInputStream* text = source.text();
+    if (!text)
+        return false;
+    const bool header = isAnkiHeaderLine(text->nextLine());
+    text->rewind();
+    return header;
+}
+
+PeerRows readAnkiNotes(ImportSource& source)
+{
+    return readAnkiNotes(*source.text());
 }

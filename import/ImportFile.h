@@ -1,6 +1,7 @@
 // Load File's reading: the form of the chosen file told by its content, and read as that form.
 #pragma once
 
+#include "import/FileForm.h"
 #include "import/PeerRows.h"
 
 #include <QString>
@@ -10,9 +11,6 @@
 
 class FolderItem;
 class QIODevice;
-
-// The forms Load File reads. Row lines are the game's own, read exactly as the word-list file is.
-enum class FileForm { RowLines, AnkiNotes, Kvtml, KWordQuizCsv, CommaSeparated, SemicolonSeparated };
 
 // The rows of a file the player chose to load, or why it gives none worth taking.
 struct ImportedRows

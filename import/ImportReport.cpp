@@ -20,6 +20,8 @@ QString formName(FileForm form)
     switch (form) {
     case FileForm::AnkiNotes:
         return u"an Anki export (Notes in Plain Text)"_s;
+    case FileForm::AnkiPackage:
+        return u"an Anki package"_s;
     case FileForm::Kvtml:
         return u"a KWordQuiz or Parley file (KVTML)"_s;
     case FileForm::KWordQuizCsv:

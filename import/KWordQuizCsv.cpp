@@ -4,6 +4,7 @@
 #include "framework/Files.h"
 #include "framework/Text.h"
 #include "import/DelimitedText.h"
+#include "import/ImportSource.h"
 
 bool isKWordQuizCsv(TextInputStream& stream, QStringView fileName)
 {
@@ -28,4 +29,15 @@ PeerRows readKWordQuizCsv(TextInputStream& stream)
     DelimitedReader reader(stream, u'\t', rows.headerLines);
     readRecords(reader, rows);
     return rows;
+}
+
+bool isKWordQuizCsv(ImportSource& source)
+{
+    TextInputStream* text = source.text();
+    return text && isKWordQuizCsv(*text, source.fileName());
+}
+
+PeerRows readKWordQuizCsv(ImportSource& source)
+{
+    return readKWordQuizCsv(*source.text());
 }

@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+class ImportSource;
 class TextInputStream;
 
 // Whether the text is KWordQuiz's CSV: TAB-separated despite its name, and opened by a title line
@@ -13,3 +14,7 @@ bool isKWordQuizCsv(TextInputStream& stream, QStringView fileName);
 
 // Reads KWordQuiz's CSV: its two first lines left out, two columns a row.
 PeerRows readKWordQuizCsv(TextInputStream& stream);
+
+// Load File's reader.
+bool isKWordQuizCsv(ImportSource& source);
+PeerRows readKWordQuizCsv(ImportSource& source);

@@ -2,6 +2,7 @@
 #include "import/KvtmlReader.h"
 
 #include "framework/Text.h"
+#include "import/ImportSource.h"
 #include "import/LanguageJudge.h"
 
 #include <QIODevice>
@@ -342,4 +343,14 @@ bool looksLikeKvtml(QByteArrayView head, QStringView fileName)
 PeerRows readKvtml(QByteArrayView head, QIODevice& device)
 {
     return KvtmlReader(head, device).read();
+}
+
+bool isKvtml(ImportSource& source)
+{
+    return looksLikeKvtml(source.head(), source.fileName());
+}
+
+PeerRows readKvtml(ImportSource& source)
+{
+    return readKvtml(source.head(), source.device());
 }

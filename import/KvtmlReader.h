@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 
+class ImportSource;
 class QIODevice;
 
 // Whether a file's first bytes open a KVTML document; for a file named ".kvtml", whether they
@@ -18,3 +19,7 @@ bool looksLikeKvtml(QByteArrayView head, QStringView fileName);
 // is its cell; an entry with neither text is left out. The document's DTD is never fetched and
 // may declare no entity.
 PeerRows readKvtml(QByteArrayView head, QIODevice& device);
+
+// Load File's reader, which reads on from the head a block at a time.
+bool isKvtml(ImportSource& source);
+PeerRows readKvtml(ImportSource& source);

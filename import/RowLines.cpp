@@ -1,6 +1,8 @@
 // Row lines: the format of the word-list file and of imported and exported text files.
 #include "import/RowLines.h"
 
+#include "import/ImportSource.h"
+
 std::vector<QString> readRowLines(TextInputStream& stream)
 {
     std::vector<QString> cells;
@@ -25,4 +27,16 @@ void writeRowLines(TextOutputStream& stream, int rows, const std::function<const
         stream.Write(u"\t");
         stream.WriteLine(cell(row, 1));
     }
+}
+
+bool isRowLines(ImportSource& source)
+{
+    return source.text() != nullptr;
+}
+
+PeerRows readRowLines(ImportSource& source)
+{
+    PeerRows rows;
+    rows.cells = readRowLines(*source.text());
+    return rows;
 }

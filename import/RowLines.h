@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Files.h"
+#include "import/PeerRows.h"
 
 #include <functional>
 #include <vector>
@@ -14,6 +15,11 @@ inline constexpr TextEncoding WordListEncoding = TextEncoding::Guess;
 // second TAB is dropped and a line without a TAB has an empty Spanish cell. The cells come back
 // row after row, two to a row.
 std::vector<QString> readRowLines(TextInputStream& stream);
+
+class ImportSource;
+// Load File's reader of the game's own form: any file that reads as text.
+bool isRowLines(ImportSource& source);
+PeerRows readRowLines(ImportSource& source);
 
 // Writes rows count row lines, each English, TAB, Spanish; cell(row, column) gives the texts.
 void writeRowLines(TextOutputStream& stream, int rows, const std::function<const QString&(int, int)>& cell);

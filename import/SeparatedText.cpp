@@ -4,6 +4,7 @@
 #include "framework/Files.h"
 #include "framework/Text.h"
 #include "import/DelimitedText.h"
+#include "import/ImportSource.h"
 #include "import/LanguageJudge.h"
 
 using namespace Qt::StringLiterals;
@@ -51,6 +52,12 @@ void dropLanguageHeader(PeerRows& rows)
     }
 }
 
+bool separatedBy(ImportSource& source, QChar separator)
+{
+    const TextInputStream* text = source.text();
+    return text && csvSeparator(text->utf8(), source.fileName()) == separator;
+}
+
 } // namespace
 
 std::optional<QChar> csvSeparator(QByteArrayView utf8, QStringView fileName)
@@ -93,4 +100,24 @@ PeerRows readSeparatedText(TextInputStream& stream, QChar separator)
     }
     dropLanguageHeader(rows);
     return rows;
+}
+
+bool isCommaSeparated(ImportSource& source)
+{
+    return separatedBy(source, u',');
+}
+
+PeerRows readCommaSeparated(ImportSource& source)
+{
+    return readSeparatedText(*source.text(), u',');
+}
+
+bool isSemicolonSeparated(ImportSource& source)
+{
+    return separatedBy(source, u';');
+}
+
+PeerRows readSemicolonSeparated(ImportSource& source)
+{
+    return readSeparatedText(*source.text(), u';');
 }

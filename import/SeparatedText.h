@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class ImportSource;
 class TextInputStream;
 
 // The separator of a text that has no TAB anywhere and whose lines are mostly split by commas or
@@ -20,3 +21,9 @@ std::optional<QChar> csvSeparator(QByteArrayView utf8, QStringView fileName);
 // its separator while a comma inside a field has one: a line splits at its last comma that no
 // blank follows. A first row of only the languages' names is a header.
 PeerRows readSeparatedText(TextInputStream& stream, QChar separator);
+
+// Load File's readers of the two separators.
+bool isCommaSeparated(ImportSource& source);
+PeerRows readCommaSeparated(ImportSource& source);
+bool isSemicolonSeparated(ImportSource& source);
+PeerRows readSemicolonSeparated(ImportSource& source);

@@ -10,6 +10,7 @@
 #include "import/LanguageJudge.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Rows.h"
+#include "tests/wordlist/ImportedBytes.h"
 #include "wordlist/KvtmlWriter.h"
 
 #include <QBuffer>
@@ -29,22 +30,6 @@ namespace {
 QByteArray peerFile(const QString& name)
 {
     return readFile(QDir(QStringLiteral(LEXORINO_PEER_FILES)).filePath(name));
-}
-
-ImportedRows importBytes(const QByteArray& bytes, const QString& fileName)
-{
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    return readImportedRows(buffer, fileName);
-}
-
-Rows rowsOfCells(const std::vector<QString>& cells)
-{
-    Rows rows;
-    for (std::size_t i = 0; i + 1 < cells.size(); i += 2)
-        rows.append({cells[i], cells[i + 1]});
-    return rows;
 }
 
 std::vector<QString> cellsOf(const Rows& rows)

@@ -1,6 +1,7 @@
 // The word list's tests.
 #include "tests/support/TestMain.h"
 #include "tests/wordlist/DefaultWordListTest.h"
+#include "tests/wordlist/FormReadersTest.h"
 #include "tests/wordlist/MaintenanceAloneTest.h"
 #include "tests/wordlist/MaintenanceTest.h"
 #include "tests/wordlist/PeerFilesTest.h"
@@ -11,5 +12,5 @@
 int main(int argc, char* argv[])
 {
     return runTests<DefaultWordListTest, SpanishOrderTest, WordListTest, WordListFileTest, PeerFilesTest,
-                    MaintenanceTest, MaintenanceAloneTest>(argc, argv);
+                    FormReadersTest, MaintenanceTest, MaintenanceAloneTest>(argc, argv);
 }
