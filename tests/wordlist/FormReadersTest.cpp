@@ -25,7 +25,7 @@ const QMap<FileForm, FormFile>& formFiles()
 {
     static const QMap<FileForm, FormFile> files{
         {FileForm::AnkiPackage,
-         {"Anki package", u"deck.apkg"_s, QByteArray("PK\x03\x04\x14\0\0\0collection.anki21", 27)}},
+         {"Anki package", u"deck.apkg"_s, QByteArray("PK\x03\x04\x14\0\0\0collection.anki21", 25)}},
         {FileForm::Kvtml,
          {"KVTML", u"words.xml"_s,
           "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>en"
