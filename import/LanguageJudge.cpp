@@ -92,6 +92,9 @@ bool readsSpanishFirst(const std::vector<QString>& cells)
     int forward = 0;
     int reversed = 0;
     for (std::size_t row = 0; row < rows; row += step) {
+        // A row with one side tells nothing of which side is which.
+        if (cells[2 * row].isEmpty() || cells[2 * row + 1].isEmpty())
+            continue;
         const Language first = languageOfWords(cells[2 * row]);
         const Language second = languageOfWords(cells[2 * row + 1]);
         const bool readsForward = first == Language::English || second == Language::Spanish;

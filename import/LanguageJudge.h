@@ -14,6 +14,7 @@ Language languageNamed(QStringView name);
 
 // Whether the rows (cells two to a row) read Spanish first and English second. Up to 1,000 rows
 // spread over the list are judged by the words of the built-in list (a word both languages share
-// counts for neither), by the letters only Spanish uses and by Spanish articles; the rows read
-// so when at least three quarters of those that can be judged do.
+// counts for neither), by the letters only Spanish uses and by Spanish articles; a row with an
+// empty side is not judged. The rows read so when at least three quarters of those that can be
+// judged do: never when no row has both sides.
 bool readsSpanishFirst(const std::vector<QString>& cells);

@@ -261,6 +261,13 @@ void PeerFilesTest::columnsAreJudgedByTheirWords_data()
     QTest::newRow("Spanish articles") << Rows{{u"la xilofón"_s, u"qwerty"_s}, {u"un zzz"_s, u"yyy"_s}} << true;
     QTest::newRow("words both languages share") << Rows{{u"hotel"_s, u"hotel"_s}, {u"animal"_s, u"animal"_s}} << false;
     QTest::newRow("nothing to judge") << Rows{{u"qwerty"_s, u"asdf"_s}} << false;
+    // Only a row with both sides says which side is which.
+    QTest::newRow("Spanish in one column") << Rows{{u"perro"_s, QString()}, {u"la casa"_s, QString()}} << false;
+    QTest::newRow("Spanish in the second column alone")
+        << Rows{{QString(), u"perro"_s}, {QString(), u"casa"_s}} << false;
+    QTest::newRow("Spanish first, some rows with one side")
+        << Rows{{u"perro"_s, u"dog"_s}, {u"la casa"_s, QString()}, {u"libro"_s, u"book"_s}, {u"gato"_s, QString()}}
+        << true;
     QTest::newRow("three quarters reversed") << Rows{{u"perro"_s, u"dog"_s},
                                                      {u"casa"_s, u"house"_s},
                                                      {u"libro"_s, u"book"_s},
