@@ -16,7 +16,6 @@ void TestHistory::record(TestRecord test)
     if (!ensureRead())
         return;
     bytes_.append(historyBytes(test));
-    totalBytes_ += bytes_.last();
     tests_.append(std::move(test));
     keepWithinBounds();
     save();
@@ -29,7 +28,6 @@ void TestHistory::clear()
         return;
     tests_.clear();
     bytes_.clear();
-    totalBytes_ = historyHeaderBytes();
     save();
     Q_EMIT changed();
 }
@@ -54,16 +52,16 @@ bool TestHistory::ensureRead()
     bytes_.clear();
     for (const TestRecord& test : tests_)
         bytes_.append(historyBytes(test));
-    totalBytes_ = std::accumulate(bytes_.cbegin(), bytes_.cend(), historyHeaderBytes());
     keepWithinBounds();
     return true;
 }
 
 void TestHistory::keepWithinBounds()
 {
+    qsizetype total = std::accumulate(bytes_.cbegin(), bytes_.cend(), historyHeaderBytes());
     qsizetype dropped = 0;
-    while (tests_.size() - dropped > MostTests || (totalBytes_ > MostBytes && tests_.size() - dropped > 1))
-        totalBytes_ -= bytes_[dropped++];
+    while (tests_.size() - dropped > MostTests || (total > MostBytes && tests_.size() - dropped > 1))
+        total -= bytes_[dropped++];
     tests_.remove(0, dropped);
     bytes_.remove(0, dropped);
 }

@@ -44,9 +44,8 @@ private:
     PlayerFile file_ = historyFile();
     bool read_ = false;
     QList<TestRecord> tests_;
-    // The bytes each test takes in the file, and all of them with the header.
+    // The bytes each test takes in the file.
     QList<qsizetype> bytes_;
-    qsizetype totalBytes_ = 0;
     FailureNotice readFailure_;
     FailureNotice saveFailure_;
 };
