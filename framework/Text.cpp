@@ -133,6 +133,13 @@ QString onOneLine(QString text)
     return text;
 }
 
+QString inProse(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.first(names.size() - 1).join(u", ") + u" and " + names.last();
+}
+
 bool hasFileType(QStringView fileName, QStringView type)
 {
     return fileName.endsWith(type, Qt::CaseInsensitive);

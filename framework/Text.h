@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Decimal text of a whole number.
 QString Str(qint64 value);
@@ -33,6 +34,9 @@ bool textEquals(const QString& a, const QString& b);
 
 // The text with each line break and TAB as a space: a line of tab-delimited cells holds neither.
 QString onOneLine(QString text);
+
+// Names listed as a sentence lists them: "a", "a and b", "a, b and c".
+QString inProse(const QStringList& names);
 
 // Whether a file's name ends in a type such as ".csv", in any letter case.
 bool hasFileType(QStringView fileName, QStringView type);

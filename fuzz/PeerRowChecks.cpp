@@ -30,7 +30,7 @@ void checkPeerCells(const std::vector<QString>& cells)
 {
     checkPairCells(cells);
     for (std::size_t i = 0; i < cells.size(); i += 2)
-        FUZZ_REQUIRE(!cells[i].isEmpty() || !cells[i + 1].isEmpty());
+        FUZZ_REQUIRE(!cells[i].isEmpty() && !cells[i + 1].isEmpty());
 }
 
 bool samePeerRows(const PeerRows& one, const PeerRows& other)
@@ -38,7 +38,8 @@ bool samePeerRows(const PeerRows& one, const PeerRows& other)
     return one.cells == other.cells && one.languagesNamed == other.languagesNamed &&
            one.headerLines == other.headerLines && one.namedColumnsLeftOut == other.namedColumnsLeftOut &&
            one.otherColumnsLeftOut == other.otherColumnsLeftOut && one.rowsWithoutWords == other.rowsWithoutWords &&
-           one.fieldsCleaned == other.fieldsCleaned;
+           one.rowsWithOneSide == other.rowsWithOneSide && one.clozeNotes == other.clozeNotes &&
+           one.ownFile == other.ownFile && one.fieldsCleaned == other.fieldsCleaned;
 }
 
 std::vector<QString> textLines(const QString& text)

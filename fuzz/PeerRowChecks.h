@@ -9,7 +9,7 @@
 
 // Two cells to a row, none holding a TAB or a line end.
 void checkPairCells(const std::vector<QString>& cells);
-// The same, and no row without either word: such a row is left out and counted.
+// The same, and no row with an empty side: such a row is left out and counted.
 void checkPeerCells(const std::vector<QString>& cells);
 
 // The same rows, and the same account of what was left out or changed.

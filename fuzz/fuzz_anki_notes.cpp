@@ -55,7 +55,7 @@ void checkAnkiNotes(const QByteArray& bytes)
     const qsizetype header = headerLineCount(lines);
     FUZZ_REQUIRE(rows.headerLines == header);
     checkQuoteFailure(rows.failure, lines, header);
-    const qsizetype records = qsizetype(rows.cells.size() / 2) + rows.rowsWithoutWords;
+    const qsizetype records = qsizetype(rows.cells.size() / 2) + rows.rowsLeftOut();
     checkRecordCount(records, lines, header);
     // Only the two fields taken from a note are cleaned.
     FUZZ_REQUIRE(rows.fieldsCleaned <= 2 * records);

@@ -79,8 +79,8 @@ void checkLoadFile(const QByteArray& content, const QString& fileName, const Imp
         FUZZ_REQUIRE(imported.form != FileForm::RowLines && imported.spanishFirst && imported.refusal.isEmpty());
     if (imported.form == FileForm::RowLines)
         checkRowLineEncodings(content, imported.cells);
-    // Only KVTML keeps an entry whose texts are both empty; the other forms leave such a row out.
-    if (imported.form != FileForm::RowLines && imported.form != FileForm::Kvtml)
+    // Only the game's own files keep a row with an empty side; other programs' leave it out.
+    if (imported.form != FileForm::RowLines && !imported.peer.ownFile)
         checkPeerCells(imported.cells);
 }
 

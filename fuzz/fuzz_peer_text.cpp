@@ -103,8 +103,8 @@ void checkKWordQuizCsv(TextInputStream& stream, const std::vector<QString>& line
     checkPeerCells(rows.cells);
     FUZZ_REQUIRE(rows.headerLines == 2);
     checkQuoteFailure(rows.failure, lines, 2);
-    checkRecordCount(qsizetype(rows.cells.size() / 2) + rows.rowsWithoutWords, lines, 2);
-    if (rows.rowsWithoutWords == 0)
+    checkRecordCount(qsizetype(rows.cells.size() / 2) + rows.rowsLeftOut(), lines, 2);
+    if (rows.rowsLeftOut() == 0)
         checkRowsFollowLines(rows, lines, 2, delimitedRow(u'\t'));
 }
 
@@ -117,8 +117,8 @@ void checkCommaSeparated(TextInputStream& stream, const std::vector<QString>& li
     // A header is one row, of the languages' names.
     FUZZ_REQUIRE(rows.headerLines == 0 || rows.headerLines == 1);
     checkQuoteFailure(rows.failure, lines, 0);
-    checkRecordCount(qsizetype(rows.cells.size() / 2) + rows.rowsWithoutWords + rows.headerLines, lines, 0);
-    if (rows.rowsWithoutWords == 0 && rows.headerLines == 0)
+    checkRecordCount(qsizetype(rows.cells.size() / 2) + rows.rowsLeftOut() + rows.headerLines, lines, 0);
+    if (rows.rowsLeftOut() == 0 && rows.headerLines == 0)
         checkRowsFollowLines(rows, lines, 0, separator == u',' ? RowRule(isQuizletRow) : delimitedRow(separator));
 }
 

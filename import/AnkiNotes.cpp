@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +112,43 @@ std::vector<bool> pairColumns(const std::map<int, QString>& leftOut)
     return made;
 }
 
+// Whether a field holds a cloze deletion, "{{c1::word}}": a gap in a sentence, not a word of a pair.
+bool holdsCloze(QStringView field)
+{
+    for (qsizetype at = field.indexOf(u"{{c"); at >= 0; at = field.indexOf(u"{{c", at + 3)) {
+        qsizetype end = at + 3;
+        while (end < field.size() && field[end].isDigit())
+            ++end;
+        if (end > at + 3 && field.sliced(end).startsWith(u"::"))
+            return true;
+    }
+    return false;
+}
+
+// Makes a note's first two fields the pair: the columns left out dropped, HTML made plain. False
+// for a cloze note, which is counted.
+bool prepareNote(std::vector<QString>& fields, const Header& header, PeerRows& rows)
+{
+    fields = withoutColumns(std::move(fields), header.leftOut);
+    fields.resize(std::max<std::size_t>(fields.size(), 2));
+    if (holdsCloze(fields[0]) || holdsCloze(fields[1])) {
+        ++rows.clozeNotes;
+        return false;
+    }
+    if (!header.html)
+        return true;
+    int cleaned = 0;
+    for (QString& field : std::span(fields).first(2)) {
+        QString plain = plainTextOfHtml(field);
+        cleaned += plain != field ? 1 : 0;
+        field = std::move(plain);
+    }
+    // A side that held only a picture or a sound leaves no pair, and nothing of the row is loaded.
+    if (!fields[0].isEmpty() && !fields[1].isEmpty())
+        rows.fieldsCleaned += cleaned;
+    return true;
+}
+
 } // namespace
 
 bool isAnkiHeaderLine(QStringView line)
@@ -136,17 +174,7 @@ PeerRows readAnkiNotes(TextInputStream& stream)
 
     DelimitedReader reader(stream, separator, rows.headerLines);
     reader.makeOnly(pairColumns(header.leftOut));
-    readRecords(reader, rows, [&](std::vector<QString>& fields) {
-        fields = withoutColumns(std::move(fields), header.leftOut);
-        if (!header.html)
-            return;
-        for (std::size_t i = 0; i < std::min<std::size_t>(fields.size(), 2); ++i) {
-            QString& field = fields[i];
-            QString plain = plainTextOfHtml(field);
-            rows.fieldsCleaned += plain != field ? 1 : 0;
-            field = std::move(plain);
-        }
-    });
+    readRecords(reader, rows, [&](std::vector<QString>& fields) { return prepareNote(fields, header, rows); });
     return rows;
 }
 

@@ -69,13 +69,12 @@ qsizetype DelimitedReader::readQuoted(QStringView& line, qsizetype position, QSt
     }
 }
 
-void readRecords(DelimitedReader& reader, PeerRows& rows, const std::function<void(std::vector<QString>&)>& prepare)
+void readRecords(DelimitedReader& reader, PeerRows& rows, const std::function<bool(std::vector<QString>&)>& prepare)
 {
     std::vector<QString> fields;
     while (reader.next(fields)) {
-        if (prepare)
-            prepare(fields);
-        rows.addRecord(fields);
+        if (!prepare || prepare(fields))
+            rows.addRecord(fields);
     }
     rows.failure = reader.failure();
 }

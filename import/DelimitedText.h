@@ -41,7 +41,7 @@ private:
     std::vector<bool> made_;
 };
 
-// Adds every record the reader gives to rows, each first changed by prepare when there is one; the
-// reader's failure becomes theirs.
+// Adds every record the reader gives to rows, each first changed by prepare when there is one,
+// which leaves a record out by returning false; the reader's failure becomes theirs.
 void readRecords(DelimitedReader& reader, PeerRows& rows,
-                 const std::function<void(std::vector<QString>&)>& prepare = {});
+                 const std::function<bool(std::vector<QString>&)>& prepare = {});

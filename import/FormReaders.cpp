@@ -6,6 +6,7 @@
 #include "import/AnkiPackage.h"
 #include "import/KWordQuizCsv.h"
 #include "import/KvtmlReader.h"
+#include "import/QuizletCards.h"
 #include "import/RowLines.h"
 #include "import/SeparatedText.h"
 
@@ -19,6 +20,7 @@ const FormReader& readerOf(FileForm form)
     static const FormReader kwordQuizCsv{isKWordQuizCsv, readKWordQuizCsv};
     static const FormReader commaSeparated{isCommaSeparated, readCommaSeparated};
     static const FormReader semicolonSeparated{isSemicolonSeparated, readSemicolonSeparated};
+    static const FormReader quizletCards{isQuizletCards, readQuizletCards};
     switch (form) {
     case FileForm::RowLines:
         return rowLines;
@@ -34,6 +36,8 @@ const FormReader& readerOf(FileForm form)
         return commaSeparated;
     case FileForm::SemicolonSeparated:
         return semicolonSeparated;
+    case FileForm::QuizletCards:
+        return quizletCards;
     }
     Q_UNREACHABLE();
 }

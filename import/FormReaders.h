@@ -21,7 +21,6 @@ const FormReader& readerOf(FileForm form);
 
 // The order the forms are tried in: those told by their bytes, then those told by their text;
 // a text of none of them is the game's own row lines.
-inline constexpr std::array RecognitionOrder{FileForm::AnkiPackage,    FileForm::Kvtml,
-                                             FileForm::AnkiNotes,      FileForm::KWordQuizCsv,
-                                             FileForm::CommaSeparated, FileForm::SemicolonSeparated,
-                                             FileForm::RowLines};
+inline constexpr std::array RecognitionOrder{
+    FileForm::AnkiPackage,  FileForm::Kvtml,          FileForm::AnkiNotes,          FileForm::QuizletCards,
+    FileForm::KWordQuizCsv, FileForm::CommaSeparated, FileForm::SemicolonSeparated, FileForm::RowLines};

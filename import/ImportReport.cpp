@@ -30,17 +30,12 @@ QString formName(FileForm form)
         return u"comma-separated text, as Quizlet and spreadsheets export it"_s;
     case FileForm::SemicolonSeparated:
         return u"semicolon-separated text, as spreadsheets export it"_s;
+    case FileForm::QuizletCards:
+        return u"Quizlet's export with a semicolon between cards"_s;
     case FileForm::RowLines:
         break;
     }
     return u"tab-delimited text"_s;
-}
-
-QString joinedNames(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.first(names.size() - 1).join(u", "_s) + u" and "_s + names.last();
 }
 
 QStringList leftOut(const PeerRows& peer)
@@ -52,11 +47,17 @@ QStringList leftOut(const PeerRows& peer)
     for (const QString& name : peer.namedColumnsLeftOut)
         named.append(name.isEmpty() ? u"one without a name"_s : name);
     if (!named.isEmpty())
-        lines.append(u"the "_s + joinedNames(named) + (named.size() == 1 ? u" column"_s : u" columns"_s));
+        lines.append(u"the "_s + inProse(named) + (named.size() == 1 ? u" column"_s : u" columns"_s));
     if (peer.otherColumnsLeftOut > 0)
         lines.append(counted(peer.otherColumnsLeftOut, u"more column"_s, u"more columns"_s));
     if (peer.rowsWithoutWords > 0)
         lines.append(counted(peer.rowsWithoutWords, u"row without either word"_s, u"rows without either word"_s));
+    if (peer.rowsWithOneSide > 0)
+        lines.append(counted(peer.rowsWithOneSide, u"row with a word on one side only"_s,
+                             u"rows with a word on one side only"_s));
+    if (peer.clozeNotes > 0)
+        lines.append(
+            counted(peer.clozeNotes, u"cloze note, a sentence with gaps"_s, u"cloze notes, sentences with gaps"_s));
     return lines;
 }
 

@@ -34,10 +34,13 @@ struct Identifier
     QString locale;
 };
 
-// The elements whose place in the document matters; every other is Other.
+// The elements whose place in the document matters; every other is Other. Version 1 has its own
+// root, entries (<e>) and cells: an original (<o>) and its translations (<t>).
 enum class Element {
     Other,
     Kvtml,
+    Information,
+    Generator,
     Identifiers,
     Identifier,
     IdentifierName,
@@ -45,14 +48,23 @@ enum class Element {
     Entries,
     Entry,
     Translation,
-    Text
+    Text,
+    Kvtml1,
+    Entry1,
+    Original1,
+    Translation1
 };
 
 Element childOf(Element parent, QStringView name)
 {
     switch (parent) {
     case Element::Kvtml:
-        return name == u"identifiers" ? Element::Identifiers : name == u"entries" ? Element::Entries : Element::Other;
+        return name == u"identifiers"   ? Element::Identifiers
+               : name == u"entries"     ? Element::Entries
+               : name == u"information" ? Element::Information
+                                        : Element::Other;
+    case Element::Information:
+        return name == u"generator" ? Element::Generator : Element::Other;
     case Element::Identifiers:
         return name == u"identifier" ? Element::Identifier : Element::Other;
     case Element::Identifier:
@@ -65,38 +77,34 @@ Element childOf(Element parent, QStringView name)
         return name == u"translation" ? Element::Translation : Element::Other;
     case Element::Translation:
         return name == u"text" ? Element::Text : Element::Other;
+    case Element::Kvtml1:
+        return name == u"e" ? Element::Entry1 : Element::Other;
+    case Element::Entry1:
+        return name == u"o" ? Element::Original1 : name == u"t" ? Element::Translation1 : Element::Other;
     default:
         return Element::Other;
     }
 }
 
-Language languageOfLocale(QStringView locale)
+// The elements whose text the reader keeps.
+bool holdsText(Element element)
 {
-    const auto is = [&](QStringView code) {
-        return locale.startsWith(code, Qt::CaseInsensitive) &&
-               (locale.size() == 2 || QStringView(u"_-.@").contains(locale[2]));
-    };
-    return is(u"en") ? Language::English : is(u"es") ? Language::Spanish : Language::Unknown;
+    return element == Element::Text || element == Element::IdentifierName || element == Element::IdentifierLocale ||
+           element == Element::Generator || element == Element::Original1 || element == Element::Translation1;
 }
 
-// The locale decides where it is set; the name only where it is empty.
-Language languageOfIdentifier(const Identifier& identifier)
+// The locale decides where it names a language; the name where it does not.
+NamedLanguage languageOfIdentifier(const Identifier& identifier)
 {
-    return identifier.locale.trimmed().isEmpty() ? languageNamed(identifier.name) : languageOfLocale(identifier.locale);
+    const NamedLanguage byLocale = languageOfLocale(identifier.locale);
+    return byLocale.name.isEmpty() ? languageOfName(identifier.name) : byLocale;
 }
 
-// The position of the first identifier of a language; else of the first that is neither of the
-// other language nor taken already.
-std::optional<qsizetype> chooseColumn(const QList<Identifier>& identifiers, Language wanted,
-                                      std::optional<qsizetype> taken)
+// The position of the first identifier naming a language.
+std::optional<qsizetype> columnOf(const QList<NamedLanguage>& languages, Language wanted)
 {
-    for (qsizetype i = 0; i < identifiers.size(); ++i) {
-        if (i != taken && languageOfIdentifier(identifiers[i]) == wanted)
-            return i;
-    }
-    const Language other = wanted == Language::English ? Language::Spanish : Language::English;
-    for (qsizetype i = 0; i < identifiers.size(); ++i) {
-        if (i != taken && languageOfIdentifier(identifiers[i]) != other)
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        if (languages[i].language == wanted)
             return i;
     }
     return std::nullopt;
@@ -122,9 +130,12 @@ private:
     bool giveBlock();
     void giveRest();
     bool nextToken();
+    void startRoot();
     void startElement();
+    void startCell1(Element cell);
     void endElement();
     void chooseColumns();
+    void takeText(const QString& id, QString text);
     void endEntry();
 
     QIODevice& device_;
@@ -133,11 +144,17 @@ private:
     PeerRows rows_;
     std::vector<Element> open_;
     QList<Identifier> identifiers_;
+    bool chosen_ = false;
     QString englishId_;
     QString spanishId_;
     QString translationId_;
-    // The text of the name, locale or text element open, which may come in several pieces.
+    // Version 1's translations in the entry, counted from 1 after the original.
+    int translations1_ = 0;
+    // The text of an element that keeps its text, which may come in several pieces.
     QString text_;
+    // The texts of version 1's first entry, kept until it has said which column holds which
+    // language.
+    std::vector<std::pair<QString, QString>> firstEntry_;
     std::optional<QString> english_;
     std::optional<QString> spanish_;
 };
@@ -187,13 +204,11 @@ PeerRows KvtmlReader::read()
         case QXmlStreamReader::EndElement:
             endElement();
             break;
-        case QXmlStreamReader::Characters: {
-            const Element open = open_.empty() ? Element::Other : open_.back();
+        case QXmlStreamReader::Characters:
             // Most texts come in one piece, made at their size.
-            if (open == Element::Text || open == Element::IdentifierName || open == Element::IdentifierLocale)
+            if (!open_.empty() && holdsText(open_.back()))
                 text_ = text_.isEmpty() ? xml_.text().toString() : text_ + xml_.text();
             break;
-        }
         case QXmlStreamReader::DTD:
             if (!xml_.entityDeclarations().isEmpty())
                 rows_.failure = u"it declares XML entities of its own, which the game does not read"_s;
@@ -211,21 +226,28 @@ PeerRows KvtmlReader::read()
     return std::move(rows_);
 }
 
+// Version 2 says so; version 1, which KWordQuiz and Parley still open, names no version.
+void KvtmlReader::startRoot()
+{
+    const QStringView version = xml_.attributes().value("version"_L1);
+    if (xml_.name() != u"kvtml")
+        rows_.failure = u"it is XML, but not a KVTML word list"_s;
+    else if (version.startsWith(u"2."))
+        open_.push_back(Element::Kvtml);
+    else if (version.isEmpty() || version.startsWith(u"1"))
+        open_.push_back(Element::Kvtml1);
+    else
+        rows_.failure = u"it is a KVTML file of version %1, which the game does not read; KWordQuiz and Parley "
+                        u"save it as version 2"_s.arg(version);
+}
+
 void KvtmlReader::startElement()
 {
-    const QStringView name = xml_.name();
     if (open_.empty()) {
-        const QXmlStreamAttributes attributes = xml_.attributes();
-        const QStringView version = attributes.value("version"_L1);
-        if (name != u"kvtml")
-            rows_.failure = u"it is XML, but not a KVTML word list"_s;
-        else if (!version.startsWith(u"2."))
-            rows_.failure = u"it is a KVTML file of an older version, which the game does not read; "
-                            u"KWordQuiz and Parley save it as version 2"_s;
-        open_.push_back(Element::Kvtml);
+        startRoot();
         return;
     }
-    const Element element = childOf(open_.back(), name);
+    const Element element = childOf(open_.back(), xml_.name());
     switch (element) {
     case Element::Identifier:
         identifiers_.append(Identifier{xml_.attributes().value("id"_L1).toString(), {}, {}});
@@ -234,26 +256,42 @@ void KvtmlReader::startElement()
         chooseColumns();
         break;
     case Element::Entry:
+    case Element::Entry1:
         english_.reset();
         spanish_.reset();
+        translations1_ = 0;
         break;
     case Element::Translation:
         translationId_ = xml_.attributes().value("id"_L1).toString();
         break;
-    case Element::IdentifierName:
-    case Element::IdentifierLocale:
-    case Element::Text:
-        text_.clear();
+    case Element::Original1:
+    case Element::Translation1:
+        startCell1(element);
         break;
     default:
         break;
     }
+    if (holdsText(element))
+        text_.clear();
     open_.push_back(element);
+}
+
+// A cell of version 1 is numbered by its place; the first entry's say which language each holds.
+void KvtmlReader::startCell1(Element cell)
+{
+    translationId_ = cell == Element::Original1 ? u"0"_s : QString::number(++translations1_);
+    if (chosen_)
+        return;
+    const QString locale = xml_.attributes().value("l"_L1).toString();
+    identifiers_.append(Identifier{translationId_, languageOfLocale(locale).name, locale});
 }
 
 void KvtmlReader::endElement()
 {
     switch (open_.back()) {
+    case Element::Generator:
+        rows_.ownFile = text_.trimmed() == u"Lexorino";
+        break;
     case Element::IdentifierName:
         identifiers_.back().name = std::move(text_);
         break;
@@ -261,12 +299,15 @@ void KvtmlReader::endElement()
         identifiers_.back().locale = std::move(text_);
         break;
     case Element::Text:
-        if (translationId_ == englishId_)
-            english_ = onOneLine(std::move(text_));
-        else if (translationId_ == spanishId_)
-            spanish_ = onOneLine(std::move(text_));
+    case Element::Original1:
+    case Element::Translation1:
+        if (chosen_)
+            takeText(translationId_, std::move(text_));
+        else
+            firstEntry_.emplace_back(translationId_, std::move(text_));
         break;
     case Element::Entry:
+    case Element::Entry1:
         endEntry();
         break;
     default:
@@ -278,14 +319,23 @@ void KvtmlReader::endElement()
         giveRest();
 }
 
+// Where any column names its language, the names decide, and a file without English or without
+// Spanish is refused; where none does, the first two columns are taken and the words judged later.
 void KvtmlReader::chooseColumns()
 {
-    const std::optional<qsizetype> english = chooseColumn(identifiers_, Language::English, std::nullopt);
-    const std::optional<qsizetype> spanish = chooseColumn(identifiers_, Language::Spanish, english);
-    const auto named = [this](std::optional<qsizetype> column) {
-        return column && languageOfIdentifier(identifiers_[*column]) != Language::Unknown;
-    };
-    rows_.languagesNamed = named(english) || named(spanish);
+    chosen_ = true;
+    QList<NamedLanguage> languages;
+    for (const Identifier& identifier : std::as_const(identifiers_))
+        languages.append(languageOfIdentifier(identifier));
+    rows_.languagesNamed = std::any_of(languages.begin(), languages.end(),
+                                       [](const NamedLanguage& named) { return !named.name.isEmpty(); });
+    std::optional<qsizetype> english = identifiers_.empty() ? std::nullopt : std::optional<qsizetype>(0);
+    std::optional<qsizetype> spanish = identifiers_.size() < 2 ? std::nullopt : std::optional<qsizetype>(1);
+    if (rows_.languagesNamed) {
+        rows_.failure = missingLanguage(languages);
+        english = columnOf(languages, Language::English);
+        spanish = columnOf(languages, Language::Spanish);
+    }
     // Without identifiers, the first two columns as KWordQuiz numbers them.
     englishId_ = english ? identifiers_[*english].id : u"0"_s;
     spanishId_ = spanish ? identifiers_[*spanish].id : u"1"_s;
@@ -295,14 +345,30 @@ void KvtmlReader::chooseColumns()
     }
 }
 
+void KvtmlReader::takeText(const QString& id, QString text)
+{
+    if (id == englishId_)
+        english_ = onOneLine(std::move(text));
+    else if (id == spanishId_)
+        spanish_ = onOneLine(std::move(text));
+}
+
 void KvtmlReader::endEntry()
 {
-    if (!english_ && !spanish_) {
-        ++rows_.rowsWithoutWords;
-        return;
+    if (!chosen_) {
+        chooseColumns();
+        for (auto& [id, text] : firstEntry_)
+            takeText(id, std::move(text));
+        firstEntry_.clear();
     }
-    rows_.cells.push_back(english_.value_or(QString()));
-    rows_.cells.push_back(spanish_.value_or(QString()));
+    if (!rows_.ownFile) {
+        rows_.addRow(english_.value_or(QString()), spanish_.value_or(QString()));
+    } else if (english_ || spanish_) {
+        rows_.cells.push_back(english_.value_or(QString()));
+        rows_.cells.push_back(spanish_.value_or(QString()));
+    } else {
+        ++rows_.rowsWithoutWords;
+    }
 }
 
 // Whether the bytes start as XML does, with '<' after blanks, in UTF-8 or UTF-16 and with or

@@ -1,4 +1,5 @@
-// The reader of KVTML 2, the vocabulary format of KWordQuiz and Parley, which reads a file as a stream.
+// The reader of KVTML, the vocabulary format of KWordQuiz and Parley, which reads a file as a stream:
+// version 2, and version 1, which they still open.
 #pragma once
 
 #include "import/PeerRows.h"
@@ -14,10 +15,12 @@ class QIODevice;
 bool looksLikeKvtml(QByteArrayView head, QStringView fileName);
 
 // Reads the entries of every lesson, head first, then the rest of the device a block at a time.
-// The columns follow the identifiers: English by its locale, or by its name where the locale is
-// empty, else the first column that is not Spanish; Spanish likewise. A translation's own text
-// is its cell; an entry with neither text is left out. The document's DTD is never fetched and
-// may declare no entity.
+// Where a column names its language, by its locale or by its name (version 1: the first entry's
+// "l" attributes), English and Spanish are the columns so named, and a file without either is
+// refused naming the languages it holds; where none does, the first two columns are taken. A
+// translation's own text is its cell. An entry with an empty side is left out and counted, but
+// in a file the game wrote, which keeps every row it saved. The document's DTD is never fetched
+// and may declare no entity.
 PeerRows readKvtml(QByteArrayView head, QIODevice& device);
 
 // Load File's reader, which reads on from the head a block at a time.

@@ -2,8 +2,10 @@
 #include "import/LanguageJudge.h"
 
 #include "base/DefaultWordList.h"
+#include "framework/Text.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -58,11 +60,23 @@ const QHash<QString, Language>& builtInLexicon()
     return lexicon;
 }
 
+// The letters beyond ASCII that Spanish writes and English does not.
+constexpr QStringView SpanishLetters = u"ñáéíóúüÑÁÉÍÓÚÜ";
+
 bool holdsSpanishLetter(QStringView text)
 {
-    constexpr QStringView letters = u"ñáéíóúü¿¡ÑÁÉÍÓÚÜ";
     for (const QChar c : text) {
-        if (letters.contains(c))
+        if (SpanishLetters.contains(c) || c == u'¿' || c == u'¡')
+            return true;
+    }
+    return false;
+}
+
+// A letter of another language: French's è and ç, Turkish's ğ, any letter outside Latin.
+bool holdsLetterSpanishNeverWrites(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 && c.isLetter() && !SpanishLetters.contains(c))
             return true;
     }
     return false;
@@ -70,6 +84,8 @@ bool holdsSpanishLetter(QStringView text)
 
 Language languageOfWords(QStringView cell)
 {
+    if (holdsLetterSpanishNeverWrites(cell))
+        return Language::Unknown;
     const QHash<QString, Language>& lexicon = builtInLexicon();
     int english = 0;
     int spanish = holdsSpanishLetter(cell) ? 1 : 0;
@@ -81,6 +97,49 @@ Language languageOfWords(QStringView cell)
     if (english == spanish)
         return Language::Unknown;
     return english > spanish ? Language::English : Language::Spanish;
+}
+
+// A name with what follows an opening bracket left aside, in lower case.
+QString nameWithoutBracket(QStringView name)
+{
+    const qsizetype bracket = name.indexOf(u'(');
+    return (bracket < 0 ? name : name.first(bracket)).trimmed().toString().toLower();
+}
+
+NamedLanguage namedLanguage(QLocale::Language language)
+{
+    if (language == QLocale::English)
+        return {Language::English, u"English"_s};
+    if (language == QLocale::Spanish)
+        return {Language::Spanish, u"Spanish"_s};
+    return {Language::Unknown, QLocale::languageToString(language)};
+}
+
+// Every language by its English name and by its name in its own language, in lower case.
+const QHash<QString, QLocale::Language>& languagesByName()
+{
+    static const QHash<QString, QLocale::Language> names = [] {
+        QHash<QString, QLocale::Language> byName;
+        for (int language = QLocale::AnyLanguage + 1; language <= QLocale::LastLanguage; ++language) {
+            if (language != QLocale::C)
+                byName.insert(QLocale::languageToString(QLocale::Language(language)).toLower(),
+                              QLocale::Language(language));
+        }
+        for (const QLocale& locale :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const QString native = locale.nativeLanguageName().toLower();
+            if (!native.isEmpty() && !byName.contains(native))
+                byName.insert(native, locale.language());
+        }
+        return byName;
+    }();
+    return names;
+}
+
+bool isLanguageCode(QStringView code)
+{
+    return (code.size() == 2 || code.size() == 3) &&
+           std::all_of(code.begin(), code.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x80; });
 }
 
 } // namespace
@@ -97,21 +156,76 @@ bool readsSpanishFirst(const std::vector<QString>& cells)
             continue;
         const Language first = languageOfWords(cells[2 * row]);
         const Language second = languageOfWords(cells[2 * row + 1]);
-        const bool readsForward = first == Language::English || second == Language::Spanish;
-        const bool readsReversed = first == Language::Spanish || second == Language::English;
-        // A row whose columns point both ways cannot be judged.
-        forward += readsForward && !readsReversed ? 1 : 0;
-        reversed += readsReversed && !readsForward ? 1 : 0;
+        // Spanish first only where the first side is judged Spanish; a row whose sides point both
+        // ways counts for neither.
+        const bool readsReversed = first == Language::Spanish && second != Language::Spanish;
+        const bool readsForward =
+            first != Language::Spanish && (first == Language::English || second == Language::Spanish);
+        forward += readsForward ? 1 : 0;
+        reversed += readsReversed ? 1 : 0;
     }
     return reversed > 0 && 4 * reversed >= 3 * (forward + reversed);
+}
+
+NamedLanguage languageOfLocale(QStringView locale)
+{
+    const QStringView trimmed = locale.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && !QStringView(u"_-.@").contains(trimmed[end]))
+        ++end;
+    const QStringView code = trimmed.first(end);
+    if (isLanguageCode(code)) {
+        const QLocale::Language language = QLocale::codeToLanguage(code.toString().toLower());
+        if (language != QLocale::AnyLanguage && language != QLocale::C)
+            return namedLanguage(language);
+    }
+    return languageOfName(trimmed);
+}
+
+NamedLanguage languageOfName(QStringView name)
+{
+    if (const Language ours = languageNamed(name); ours != Language::Unknown)
+        return namedLanguage(ours == Language::English ? QLocale::English : QLocale::Spanish);
+    const QString key = nameWithoutBracket(name);
+    if (key.isEmpty())
+        return {};
+    const auto& byName = languagesByName();
+    const auto found = byName.constFind(key);
+    return found == byName.cend() ? NamedLanguage{} : namedLanguage(*found);
+}
+
+QString missingLanguage(const QList<NamedLanguage>& columns)
+{
+    QStringList held;
+    bool english = false;
+    bool spanish = false;
+    for (const NamedLanguage& column : columns) {
+        if (column.name.isEmpty())
+            continue;
+        if (!held.contains(column.name))
+            held.append(column.name);
+        english = english || column.language == Language::English;
+        spanish = spanish || column.language == Language::Spanish;
+    }
+    if (held.isEmpty() || (english && spanish))
+        return {};
+    const QString words = inProse(held) + u" words"_s;
+    if (held.size() == 1 && english)
+        return u"it holds English words only, with no Spanish to pair them with"_s;
+    if (held.size() == 1 && spanish)
+        return u"it holds Spanish words only, with no English to pair them with"_s;
+    if (english)
+        return u"it holds %1, no Spanish"_s.arg(words);
+    if (spanish)
+        return u"it holds %1, no English"_s.arg(words);
+    return u"it holds %1%2, neither English nor Spanish"_s.arg(words, held.size() == 1 ? u" only"_s : QString());
 }
 
 Language languageNamed(QStringView name)
 {
     static const std::array<QStringView, 3> english = {u"english", u"inglés", u"ingles"};
     static const std::array<QStringView, 4> spanish = {u"spanish", u"español", u"espanol", u"castellano"};
-    const qsizetype bracket = name.indexOf(u'(');
-    const QString word = (bracket < 0 ? name : name.first(bracket)).trimmed().toString().toLower();
+    const QString word = nameWithoutBracket(name);
     const auto among = [&](const auto& names) {
         return std::find(names.begin(), names.end(), QStringView(word)) != names.end();
     };

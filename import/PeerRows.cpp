@@ -12,8 +12,8 @@ void PeerRows::addRecord(std::vector<QString>& fields)
 
 void PeerRows::addRow(QString first, QString second)
 {
-    if (first.isEmpty() && second.isEmpty()) {
-        ++rowsWithoutWords;
+    if (first.isEmpty() || second.isEmpty()) {
+        ++(first.isEmpty() && second.isEmpty() ? rowsWithoutWords : rowsWithOneSide);
         return;
     }
     cells.push_back(std::move(first));

@@ -22,11 +22,20 @@ struct PeerRows
     // How many columns were left out beyond the named ones and the two taken.
     int otherColumnsLeftOut = 0;
     int rowsWithoutWords = 0;
+    // Rows with a word on one side only, the other empty or holding only a picture or a sound.
+    int rowsWithOneSide = 0;
+    // Anki's cloze notes: sentences with gaps, not pairs.
+    int clozeNotes = 0;
+    // Whether the game wrote the file, which keeps its rows as they are, empty sides and all.
+    bool ownFile = false;
     // Fields whose formatting or sound references were taken out.
     int fieldsCleaned = 0;
 
-    // Takes a record's first two fields as a row, counting the columns past them; a record with
-    // neither word is left out.
+    // The rows read and left out, each counted once.
+    int rowsLeftOut() const { return rowsWithoutWords + rowsWithOneSide + clozeNotes; }
+
+    // Takes a record's first two fields as a row, counting the columns past them.
     void addRecord(std::vector<QString>& fields);
+    // A row with an empty side is no pair: it is left out and counted.
     void addRow(QString first, QString second);
 };

@@ -32,18 +32,6 @@ bool isLanguageName(const QString& cell)
     return languageNamed(cell) != Language::Unknown;
 }
 
-// Quizlet's line: term and definition apart at the last separator that no blank follows.
-void addQuizletLine(PeerRows& rows, QStringView line, QChar separator)
-{
-    for (qsizetype i = line.size() - 1; i >= 0; --i) {
-        if (line[i] == separator && (i + 1 == line.size() || !line[i + 1].isSpace())) {
-            rows.addRow(onOneLine(line.first(i).toString()), onOneLine(line.sliced(i + 1).toString()));
-            return;
-        }
-    }
-    rows.addRow(onOneLine(line.toString()), QString());
-}
-
 void dropLanguageHeader(PeerRows& rows)
 {
     if (rows.cells.size() >= 2 && isLanguageName(rows.cells[0]) && isLanguageName(rows.cells[1])) {
@@ -59,6 +47,17 @@ bool separatedBy(ImportSource& source, QChar separator)
 }
 
 } // namespace
+
+void addQuizletCard(PeerRows& rows, QStringView card, QChar separator)
+{
+    for (qsizetype i = card.size() - 1; i >= 0; --i) {
+        if (card[i] == separator && (i + 1 == card.size() || !card[i + 1].isSpace())) {
+            rows.addRow(onOneLine(card.first(i).toString()), onOneLine(card.sliced(i + 1).toString()));
+            return;
+        }
+    }
+    rows.addRow(onOneLine(card.toString()), QString());
+}
 
 std::optional<QChar> csvSeparator(QByteArrayView utf8, QStringView fileName)
 {
@@ -92,7 +91,7 @@ PeerRows readSeparatedText(TextInputStream& stream, QChar separator)
         while (!stream.atEnd()) {
             const QStringView line = stream.nextLine();
             if (!line.isEmpty())
-                addQuizletLine(rows, line, separator);
+                addQuizletCard(rows, line, separator);
         }
     } else {
         DelimitedReader reader(stream, separator);

@@ -22,6 +22,9 @@ std::optional<QChar> csvSeparator(QByteArrayView utf8, QStringView fileName);
 // blank follows. A first row of only the languages' names is a header.
 PeerRows readSeparatedText(TextInputStream& stream, QChar separator);
 
+// Adds Quizlet's card: term and definition apart at the last separator that no blank follows.
+void addQuizletCard(PeerRows& rows, QStringView card, QChar separator);
+
 // Load File's readers of the two separators.
 bool isCommaSeparated(ImportSource& source);
 PeerRows readCommaSeparated(ImportSource& source);

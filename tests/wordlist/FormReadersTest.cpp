@@ -18,9 +18,10 @@ struct FormFile
     const char* label;
     QString name;
     QByteArray content;
+    Rows rows{{u"house"_s, u"casa"_s}};
 };
 
-// A small file of each form, holding the pair house, casa; a package is refused.
+// A small file of each form, most holding the pair house, casa; a package is refused.
 const QMap<FileForm, FormFile>& formFiles()
 {
     static const QMap<FileForm, FormFile> files{
@@ -33,6 +34,11 @@ const QMap<FileForm, FormFile>& formFiles()
           "<entries><entry id=\"0\"><translation id=\"0\"><text>house</text></translation>"
           "<translation id=\"1\"><text>casa</text></translation></entry></entries></kvtml>"}},
         {FileForm::AnkiNotes, {"Anki notes", u"notes.txt"_s, "#separator:tab\n#html:true\nhouse\tcasa\n"}},
+        {FileForm::QuizletCards,
+         {"Quizlet cards",
+          u"cards.txt"_s,
+          "house\tcasa;dog\tperro",
+          {{u"house"_s, u"casa"_s}, {u"dog"_s, u"perro"_s}}}},
         {FileForm::KWordQuizCsv, {"KWordQuiz CSV", u"words.csv"_s, "Title:\tWords\nAuthor:\tMe\nhouse\tcasa\n"}},
         {FileForm::CommaSeparated, {"comma-separated", u"words.txt"_s, "house,casa\n"}},
         {FileForm::SemicolonSeparated, {"semicolon-separated", u"words.txt"_s, "house;casa\n"}},
@@ -48,10 +54,11 @@ void FormReadersTest::everyFormIsRecognisedAndRead_data()
     QTest::addColumn<FileForm>("form");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Rows>("rows");
     for (const FileForm form : RecognitionOrder) {
         const auto file = formFiles().constFind(form);
         QVERIFY2(file != formFiles().cend(), "a form in the table has no file here");
-        QTest::newRow(file->label) << form << file->name << file->content;
+        QTest::newRow(file->label) << form << file->name << file->content << file->rows;
     }
 }
 
@@ -61,6 +68,7 @@ void FormReadersTest::everyFormIsRecognisedAndRead()
     QFETCH(FileForm, form);
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
+    QFETCH(Rows, rows);
     const ImportedRows imported = importBytes(content, fileName);
 
     if (form == FileForm::AnkiPackage) {
@@ -70,7 +78,7 @@ void FormReadersTest::everyFormIsRecognisedAndRead()
     }
     QCOMPARE(imported.form, form);
     QCOMPARE(imported.refusal, QString());
-    QCOMPARE(rowsOfCells(imported.cells), (Rows{{u"house"_s, u"casa"_s}}));
+    QCOMPARE(rowsOfCells(imported.cells), rows);
 }
 
 void FormReadersTest::rowLinesThatLookOddLoadVerbatim_data()

@@ -377,6 +377,19 @@ void MaintenanceTest::refusedFileKeepsTheList_data()
                QByteArray("<entry><translation id=\"0\"><text>dog</text></translation></entry>\n").repeated(20000) +
                "</entries></kvtml>"
         << u"Input/output error"_s;
+    // Files that name their languages, without English or without Spanish.
+    QTest::newRow("KVTML of Spanish words only") << FileKind::Ordinary << peerFile(u"parley_spanish_only.kvtml"_s)
+                                                 << u"it holds Spanish words only, with no English to pair them with"_s;
+    QTest::newRow("KVTML of Galician words only") << FileKind::Ordinary << peerFile(u"parley_galician_only.kvtml"_s)
+                                                  << u"it holds Galician words only, neither English nor Spanish"_s;
+    QTest::newRow("KWordQuiz's French and English")
+        << FileKind::Ordinary << peerFile(u"kwordquiz_french_english.kvtml"_s)
+        << u"it holds French and English words, no Spanish"_s;
+    QTest::newRow("KVTML 1 of German and English")
+        << FileKind::Ordinary
+        << QByteArray("<?xml version=\"1.0\"?>\n<kvtml generator=\"kwordquiz 0.8.0\"><e><o l=\"de\">Hund</o>"
+                      "<t l=\"en\">dog</t></e></kvtml>")
+        << u"it holds German and English words, no Spanish"_s;
 }
 
 void MaintenanceTest::refusedFileKeepsTheList()
@@ -432,22 +445,31 @@ void MaintenanceTest::loadFileOfAnotherProgram_data()
                              u"• formatting and sound references taken out of 2 words\n"
                              u"• the columns swapped, as the file has the Spanish first"_s;
     QTest::newRow("Parley, Shift sorts by Spanish")
-        << u"parley.kvtml"_s << true
-        << Rows{{u"to eat"_s, u"comer"_s}, {u""_s, u"el ordenador"_s}, {u"big"_s, u"grande"_s}}
-        << u"The file \"%1\" was read as a KWordQuiz or Parley file (KVTML): 3 pairs loaded.\n\n"
-           u"Left out:\n• the español (México) column\n• 1 row without either word"_s;
+        << u"parley.kvtml"_s << true << Rows{{u"to eat"_s, u"comer"_s}, {u"big"_s, u"grande"_s}}
+        << u"The file \"%1\" was read as a KWordQuiz or Parley file (KVTML): 2 pairs loaded.\n\n"
+           u"Left out:\n• the español (México) column\n• 1 row without either word\n"
+           u"• 1 row with a word on one side only"_s;
     QTest::newRow("KWordQuiz CSV") << u"kwordquiz.csv"_s << false
-                                   << Rows{{u"big"_s, u""_s}, {u"house"_s, u"casa"_s}, {u"water"_s, u"agua"_s}}
-                                   << u"The file \"%1\" was read as a KWordQuiz CSV file: 3 pairs loaded.\n\n"
-                                      u"Left out:\n• 2 header lines\n• 1 row without either word"_s;
+                                   << Rows{{u"house"_s, u"casa"_s}, {u"water"_s, u"agua"_s}}
+                                   << u"The file \"%1\" was read as a KWordQuiz CSV file: 2 pairs loaded.\n\n"
+                                      u"Left out:\n• 2 header lines\n• 1 row without either word\n"
+                                      u"• 1 row with a word on one side only"_s;
+    QTest::newRow("KVTML 1") << u"kvtml1_languages.kvtml"_s << false
+                             << Rows{{u"the cat"_s, u"el gato"_s}, {u"the dog"_s, u"el perro"_s}}
+                             << u"The file \"%1\" was read as a KWordQuiz or Parley file (KVTML): 2 pairs loaded.\n\n"
+                                u"Left out:\n• the German column\n• 1 row with a word on one side only"_s;
     QTest::newRow("Quizlet, comma export")
         << u"quizlet_comma.txt"_s << false
         << Rows{{u"big"_s, u"grande"_s},
-                {u"book"_s, u""_s},
                 {u"hello, how are you?"_s, u"hola, ¿qué tal?"_s},
                 {u"house"_s, u"casa"_s},
                 {u"to look for, to search"_s, u"buscar"_s}}
-        << u"The file \"%1\" was read as comma-separated text, as Quizlet and spreadsheets export it: 5 pairs loaded."_s;
+        << u"The file \"%1\" was read as comma-separated text, as Quizlet and spreadsheets export it: 4 pairs "
+           u"loaded.\n\nLeft out:\n• 1 row with a word on one side only"_s;
+    QTest::newRow("Quizlet, a semicolon between cards")
+        << u"quizlet_semicolon_cards.txt"_s << false
+        << Rows{{u"house"_s, u"casa"_s}, {u"the beach"_s, u"la playa"_s}, {u"to look for, to search"_s, u"buscar"_s}}
+        << u"The file \"%1\" was read as Quizlet's export with a semicolon between cards: 3 pairs loaded."_s;
     QTest::newRow("Quizlet, tab export, silently") << u"quizlet_tab.txt"_s << false
                                                    << Rows{{u"big"_s, u"grande"_s},
                                                            {u"house"_s, u"casa"_s},

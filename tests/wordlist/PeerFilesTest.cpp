@@ -108,6 +108,9 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
                                                       << FileForm::AnkiNotes << Rows{{u"house"_s, u"casa"_s}} << false;
     QTest::newRow("Anki, separator guessed") << u"a.txt"_s << QByteArray("#deck:Spanish\nhouse;casa\n")
                                              << FileForm::AnkiNotes << Rows{{u"house"_s, u"casa"_s}} << false;
+    QTest::newRow("Anki, pictures, sounds and cloze notes")
+        << u"Spanish.txt"_s << peerFile(u"anki_pictures_and_cloze.txt"_s) << FileForm::AnkiNotes
+        << Rows{{u"house"_s, u"la casa"_s}, {u"book"_s, u"el libro"_s}} << false;
     QTest::newRow("Anki, quoted fields")
         << u"a.txt"_s
         << QByteArray(
@@ -116,23 +119,33 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
         << false;
 
     QTest::newRow("KWordQuiz KVTML") << u"words.kvtml"_s << peerFile(u"kwordquiz.kvtml"_s) << FileForm::Kvtml
-                                     << Rows{{u"dog"_s, u"perro"_s},
-                                             {u"fish & chips"_s, u"pescado con patatas"_s},
-                                             {u"book"_s, u""_s}}
+                                     << Rows{{u"dog"_s, u"perro"_s}, {u"fish & chips"_s, u"pescado con patatas"_s}}
                                      << false;
+    QTest::newRow("KWordQuiz KVTML, the languages' names as locales")
+        << u"words.kvtml"_s << peerFile(u"kwordquiz_names_in_locale.kvtml"_s) << FileForm::Kvtml
+        << Rows{{u"xylophone"_s, u"xilófono"_s}, {u"the watermelon"_s, u"la sandía"_s}} << false;
     QTest::newRow("Parley KVTML, three languages and lessons")
         << u"viaje.kvtml"_s << peerFile(u"parley.kvtml"_s) << FileForm::Kvtml
-        << Rows{{u"to eat"_s, u"comer"_s}, {u"big"_s, u"grande"_s}, {u""_s, u"el ordenador"_s}} << false;
+        << Rows{{u"to eat"_s, u"comer"_s}, {u"big"_s, u"grande"_s}} << false;
+    QTest::newRow("KVTML the game wrote keeps rows with an empty side")
+        << u"words.kvtml"_s << peerFile(u"lexorino_empty_rows.kvtml"_s) << FileForm::Kvtml
+        << Rows{{u"dog"_s, u"perro"_s}, {u"book"_s, u""_s}, {u""_s, u""_s}} << false;
+    QTest::newRow("KVTML 1, languages in the first entry")
+        << u"tiere.kvtml"_s << peerFile(u"kvtml1_languages.kvtml"_s) << FileForm::Kvtml
+        << Rows{{u"the dog"_s, u"el perro"_s}, {u"the cat"_s, u"el gato"_s}} << false;
+    QTest::newRow("KVTML 1, no language named, Spanish first")
+        << u"spanish.kvtml"_s << peerFile(u"kwordquiz1_plain.kvtml"_s) << FileForm::Kvtml
+        << Rows{{u"the dog"_s, u"el perro"_s}, {u"the house"_s, u"la casa"_s}, {u"big"_s, u"grande"_s}} << true;
     QTest::newRow("KVTML, Spanish named first")
         << u"x.kvtml"_s << kvtml({u"Spanish"_s, u"Inglés"_s}, {u""_s, u""_s}, {{u"xyz"_s, u"abc"_s}}) << FileForm::Kvtml
         << Rows{{u"abc"_s, u"xyz"_s}} << false;
     QTest::newRow("KVTML, the locale decides over the name")
         << u"x.kvtml"_s << kvtml({u"English"_s, u"Spanish"_s}, {u"es"_s, u"en_US"_s}, {{u"uno"_s, u"one"_s}})
         << FileForm::Kvtml << Rows{{u"one"_s, u"uno"_s}} << false;
-    QTest::newRow("KVTML, no English column: the first that is not Spanish")
+    QTest::newRow("KVTML, languages named beside a column that names none")
         << u"x.kvtml"_s
-        << kvtml({u"español"_s, u"Deutsch"_s, u"Front"_s}, {u""_s, u"de"_s, u""_s}, {{u"perro"_s, u"Hund"_s, u"dog"_s}})
-        << FileForm::Kvtml << Rows{{u"Hund"_s, u"perro"_s}} << false;
+        << kvtml({u"Front"_s, u"español"_s, u"English"_s}, {u""_s, u""_s, u"en-US"_s}, {{u"x"_s, u"perro"_s, u"dog"_s}})
+        << FileForm::Kvtml << Rows{{u"dog"_s, u"perro"_s}} << false;
     QTest::newRow("KVTML, columns not named, Spanish first")
         << u"x.kvtml"_s
         << kvtml({u"Front"_s, u"Back"_s}, {u""_s, u""_s},
@@ -148,8 +161,7 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
         << u"words.txt"_s << inUtf16(dogs) << FileForm::Kvtml << Rows{{u"dog"_s, u"perro"_s}} << false;
 
     QTest::newRow("KWordQuiz CSV") << u"words.csv"_s << peerFile(u"kwordquiz.csv"_s) << FileForm::KWordQuizCsv
-                                   << Rows{{u"house"_s, u"casa"_s}, {u"water"_s, u"agua"_s}, {u"big"_s, u""_s}}
-                                   << false;
+                                   << Rows{{u"house"_s, u"casa"_s}, {u"water"_s, u"agua"_s}} << false;
     QTest::newRow("KWordQuiz CSV, labels in German")
         << u"Wörter.CSV"_s << QByteArray("Titel:\tWörter\nAutor:\tJo\nhouse\tcasa\n") << FileForm::KWordQuizCsv
         << Rows{{u"house"_s, u"casa"_s}} << false;
@@ -165,8 +177,15 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
         << Rows{{u"to look for, to search"_s, u"buscar"_s},
                 {u"house"_s, u"casa"_s},
                 {u"hello, how are you?"_s, u"hola, ¿qué tal?"_s},
-                {u"big"_s, u"grande"_s},
-                {u"book"_s, u""_s}}
+                {u"big"_s, u"grande"_s}}
+        << false;
+    QTest::newRow("Quizlet, a semicolon between cards")
+        << u"quizlet.txt"_s << peerFile(u"quizlet_semicolon_cards.txt"_s) << FileForm::QuizletCards
+        << Rows{{u"to look for, to search"_s, u"buscar"_s}, {u"house"_s, u"casa"_s}, {u"the beach"_s, u"la playa"_s}}
+        << false;
+    QTest::newRow("Quizlet, a semicolon between cards and a comma in them")
+        << u"quizlet.txt"_s << peerFile(u"quizlet_semicolon_cards_comma.txt"_s) << FileForm::QuizletCards
+        << Rows{{u"house"_s, u"casa"_s}, {u"hello, how are you?"_s, u"hola, ¿qué tal?"_s}, {u"big"_s, u"grande"_s}}
         << false;
     QTest::newRow("comma-separated with a language header")
         << u"words.csv"_s << QByteArray("English,Spanish\r\nhouse,casa\r\n") << FileForm::CommaSeparated
@@ -197,6 +216,13 @@ void PeerFilesTest::formsAreReadByTheirRules_data()
         << Rows{{u"el perro"_s, u"the dog"_s}, {u"la casa"_s, u"the house"_s}} << true;
     QTest::newRow("lines without a separator") << u"words.txt"_s << QByteArray("house\ndog\n") << FileForm::RowLines
                                                << Rows{{u"house"_s, u""_s}, {u"dog"_s, u""_s}} << false;
+    QTest::newRow("one column of Spanish")
+        << u"words.txt"_s << peerFile(u"one_column.txt"_s) << FileForm::RowLines
+        << Rows{{u"perro"_s, u""_s}, {u"gato"_s, u""_s}, {u"la casa"_s, u""_s}} << false;
+    // Cards only where every piece is one: anything else on the line keeps it the game's own.
+    QTest::newRow("one line of semicolons that are not cards")
+        << u"words.txt"_s << QByteArray("house\tcasa; hogar;x\n") << FileForm::RowLines
+        << Rows{{u"house"_s, u"casa; hogar;x"_s}} << false;
 }
 
 void PeerFilesTest::formsAreReadByTheirRules()
@@ -274,6 +300,13 @@ void PeerFilesTest::columnsAreJudgedByTheirWords_data()
                                                      {u"cat"_s, u"gato"_s},
                                                      {u"qwerty"_s, u"asdf"_s}}
                                              << true;
+    // A column of another language never becomes the Spanish one, whatever the other holds.
+    QTest::newRow("English second, the first not judged")
+        << Rows{{u"qwerty"_s, u"the dog"_s}, {u"asdf"_s, u"the house"_s}} << false;
+    QTest::newRow("French first, with letters Spanish never writes")
+        << Rows{{u"le garçon"_s, u"the boy"_s}, {u"la fenêtre"_s, u"the window"_s}, {u"très"_s, u"very"_s}} << false;
+    QTest::newRow("Turkish first") << Rows{{u"köpek"_s, u"dog"_s}, {u"kuş"_s, u"bird"_s}, {u"ağaç"_s, u"tree"_s}}
+                                   << false;
     QTest::newRow("fewer than three quarters reversed")
         << Rows{{u"perro"_s, u"dog"_s}, {u"casa"_s, u"house"_s}, {u"book"_s, u"libro"_s}, {u"cat"_s, u"gato"_s}}
         << false;
@@ -305,14 +338,39 @@ void PeerFilesTest::brokenOrEmptyFilesAreRefused_data()
         << u"its XML is broken on line 5: Opening and ending tag mismatch"_s;
     QTest::newRow("KVTML, cut short") << u"a.kvtml"_s << QByteArray("<kvtml version=\"2.0\"><entries><entry>")
                                       << u"its XML is broken on line 1: Premature end of document"_s;
-    QTest::newRow("KVTML of version 1")
+    QTest::newRow("KVTML of a later version")
         << u"a.kvtml"_s
-        << QByteArray("<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\"><e><o>dog</o><t>perro</t></e></kvtml>")
-        << u"it is a KVTML file of an older version, which the game does not read; KWordQuiz and Parley save it as "
+        << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"3.0\"><e><o>dog</o><t>perro</t></e></kvtml>")
+        << u"it is a KVTML file of version 3.0, which the game does not read; KWordQuiz and Parley save it as "
            u"version 2"_s;
+    QTest::newRow("KVTML of Spanish words only") << u"verbos.kvtml"_s << peerFile(u"parley_spanish_only.kvtml"_s)
+                                                 << u"it holds Spanish words only, with no English to pair them with"_s;
+    QTest::newRow("KVTML of English words only") << u"a.kvtml"_s << kvtml({u"English"_s}, {u"en"_s}, {{u"dog"_s}})
+                                                 << u"it holds English words only, with no Spanish to pair them with"_s;
+    QTest::newRow("KVTML of Galician words only") << u"animais.kvtml"_s << peerFile(u"parley_galician_only.kvtml"_s)
+                                                  << u"it holds Galician words only, neither English nor Spanish"_s;
+    QTest::newRow("KVTML of French and English, named in the locales")
+        << u"french.kvtml"_s << peerFile(u"kwordquiz_french_english.kvtml"_s)
+        << u"it holds French and English words, no Spanish"_s;
+    QTest::newRow("KVTML of English and German")
+        << u"a.kvtml"_s << kvtml({u"Column 1"_s, u"Column 2"_s}, {u"English"_s, u"German"_s}, {{u"dog"_s, u"Hund"_s}})
+        << u"it holds English and German words, no Spanish"_s;
+    QTest::newRow("KVTML of Spanish and German, a column without a name")
+        << u"a.kvtml"_s
+        << kvtml({u"español"_s, u"Deutsch"_s, u"Front"_s}, {u""_s, u""_s, u""_s}, {{u"perro"_s, u"Hund"_s, u"dog"_s}})
+        << u"it holds Spanish and German words, no English"_s;
+    QTest::newRow("KVTML of Turkish and French")
+        << u"a.kvtml"_s << kvtml({u"Türkçe"_s, u"Français"_s}, {u"tr"_s, u""_s}, {{u"köpek"_s, u"chien"_s}})
+        << u"it holds Turkish and French words, neither English nor Spanish"_s;
+    QTest::newRow("KVTML 1 of French and English")
+        << u"a.kvtml"_s
+        << QByteArray("<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\"><e><o l=\"fr\">chien</o><t l=\"en\">dog</t>"
+                      "</e></kvtml>")
+        << u"it holds French and English words, no Spanish"_s;
     QTest::newRow("XML named as KVTML") << u"a.kvtml"_s << QByteArray("<html><body>dog</body></html>")
                                         << u"it is XML, but not a KVTML word list"_s;
-    QTest::newRow("KVTML without entries") << u"a.kvtml"_s << kvtml({u"English"_s}, {u"en"_s}, {}) << noPair;
+    QTest::newRow("KVTML without entries")
+        << u"a.kvtml"_s << kvtml({u"English"_s, u"Spanish"_s}, {u"en"_s, u"es"_s}, {}) << noPair;
     QTest::newRow("Anki, header lines only") << u"a.txt"_s << QByteArray("#separator:tab\n#html:true\n") << noPair;
     QTest::newRow("CSV, only the languages' names") << u"a.csv"_s << QByteArray("English,Spanish\n") << noPair;
     QTest::newRow("KWordQuiz CSV, no rows") << u"a.csv"_s << QByteArray("Title:\tx\nAuthor:\ty\n\t\n") << noPair;
@@ -448,14 +506,33 @@ void PeerFilesTest::reportSaysWhatWasLeftOutAndChanged_data()
            u"• the columns swapped, as the file has the Spanish first"_s;
     QTest::newRow("Parley")
         << u"v.kvtml"_s << peerFile(u"parley.kvtml"_s)
-        << u"The file \"v.kvtml\" was read as a KWordQuiz or Parley file (KVTML): 3 pairs loaded.\n\n"
-           u"Left out:\n• the español (México) column\n• 1 row without either word"_s;
+        << u"The file \"v.kvtml\" was read as a KWordQuiz or Parley file (KVTML): 2 pairs loaded.\n\n"
+           u"Left out:\n• the español (México) column\n• 1 row without either word\n"
+           u"• 1 row with a word on one side only"_s;
     QTest::newRow("KWordQuiz CSV") << u"w.csv"_s << peerFile(u"kwordquiz.csv"_s)
-                                   << u"The file \"w.csv\" was read as a KWordQuiz CSV file: 3 pairs loaded.\n\n"
-                                      u"Left out:\n• 2 header lines\n• 1 row without either word"_s;
+                                   << u"The file \"w.csv\" was read as a KWordQuiz CSV file: 2 pairs loaded.\n\n"
+                                      u"Left out:\n• 2 header lines\n• 1 row without either word\n"
+                                      u"• 1 row with a word on one side only"_s;
+    QTest::newRow("KWordQuiz KVTML, rows with an empty side")
+        << u"k.kvtml"_s << peerFile(u"kwordquiz_names_in_locale.kvtml"_s)
+        << u"The file \"k.kvtml\" was read as a KWordQuiz or Parley file (KVTML): 2 pairs loaded.\n\n"
+           u"Left out:\n• 1 row without either word\n• 1 row with a word on one side only"_s;
+    QTest::newRow("KVTML 1, a third language")
+        << u"t.kvtml"_s << peerFile(u"kvtml1_languages.kvtml"_s)
+        << u"The file \"t.kvtml\" was read as a KWordQuiz or Parley file (KVTML): 2 pairs loaded.\n\n"
+           u"Left out:\n• the German column\n• 1 row with a word on one side only"_s;
+    QTest::newRow("Anki, pictures, sounds and cloze notes")
+        << u"a.txt"_s << peerFile(u"anki_pictures_and_cloze.txt"_s)
+        << u"The file \"a.txt\" was read as an Anki export (Notes in Plain Text): 2 pairs loaded.\n\nLeft out:\n"
+           u"• 3 header lines\n• the note type column\n• 2 rows with a word on one side only\n"
+           u"• 2 cloze notes, sentences with gaps\n\nChanged:\n• formatting and sound references taken out of 1 word"_s;
+    QTest::newRow("Quizlet, a semicolon between cards")
+        << u"q.txt"_s << peerFile(u"quizlet_semicolon_cards.txt"_s)
+        << u"The file \"q.txt\" was read as Quizlet's export with a semicolon between cards: 3 pairs loaded."_s;
     QTest::newRow("Quizlet, comma export")
         << u"q.txt"_s << peerFile(u"quizlet_comma.txt"_s)
-        << u"The file \"q.txt\" was read as comma-separated text, as Quizlet and spreadsheets export it: 5 pairs loaded."_s;
+        << u"The file \"q.txt\" was read as comma-separated text, as Quizlet and spreadsheets export it: 4 pairs "
+           u"loaded.\n\nLeft out:\n• 1 row with a word on one side only"_s;
     QTest::newRow("a spreadsheet's semicolons, one more column")
         << u"s.csv"_s << QByteArray("house;casa;1\n")
         << u"The file \"s.csv\" was read as semicolon-separated text, as spreadsheets export it: 1 pair loaded.\n\n"
