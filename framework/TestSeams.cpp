@@ -16,7 +16,7 @@ struct State
     bool enabled = false;
     QQueue<int> messageAnswers;
     QStringList shownMessages;
-    QQueue<QString> fileAnswers;
+    QQueue<TestSeams::hooks::FileDialogAnswer> fileAnswers;
     QList<QStringList> fileFilters;
     QQueue<bool> printAnswers;
     QString pdfPath;
@@ -62,9 +62,9 @@ QStringList shownMessages()
     return state().shownMessages;
 }
 
-void answerNextFileDialog(const QString& path)
+void answerNextFileDialog(const QString& path, const QString& filter)
 {
-    state().fileAnswers.enqueue(path);
+    state().fileAnswers.enqueue({path, filter});
 }
 
 void answerNextPrintDialog(bool print)
@@ -157,7 +157,7 @@ std::optional<int> messageAnswer(const QString& text, int defaultAnswer)
     return s.messageAnswers.dequeue();
 }
 
-std::optional<QString> fileDialogAnswer(const QString& title, const QStringList& filters)
+std::optional<FileDialogAnswer> fileDialogAnswer(const QString& title, const QStringList& filters)
 {
     State& s = state();
     if (!s.enabled)
@@ -165,7 +165,7 @@ std::optional<QString> fileDialogAnswer(const QString& title, const QStringList&
     s.fileFilters.append(filters);
     if (s.fileAnswers.isEmpty()) {
         s.unscripted.append(title);
-        return QString();
+        return FileDialogAnswer();
     }
     return s.fileAnswers.dequeue();
 }

@@ -21,8 +21,9 @@ bool enabled();
 // A message box with no scripted answer is recorded as unscripted and gets its default answer.
 void answerNextMessage(int result);
 QStringList shownMessages();
-// Open and save dialogs are answered with a path; an empty path cancels.
-void answerNextFileDialog(const QString& path);
+// Open and save dialogs are answered with a path, as typed, and for a save dialog the file type
+// chosen (by default its first); an empty path cancels.
+void answerNextFileDialog(const QString& path, const QString& filter = QString());
 // The file types each open or save dialog offered, in the order they showed.
 QList<QStringList> fileDialogFilters();
 // Print dialogs: true prints, false cancels. Printing goes to a PDF file (see printToPdf).
@@ -63,11 +64,16 @@ bool fireTimer(Timer& timer);
 
 // Used by the framework itself.
 namespace hooks {
+struct FileDialogAnswer
+{
+    QString path;
+    QString filter;
+};
 // The scripted answer to a message box showing text; nullopt when the seams are off.
 std::optional<int> messageAnswer(const QString& text, int defaultAnswer);
-// The scripted path for an open or save dialog with that title and those file types; nullopt
+// The scripted answer to an open or save dialog with that title and those file types; nullopt
 // when the seams are off.
-std::optional<QString> fileDialogAnswer(const QString& title, const QStringList& filters);
+std::optional<FileDialogAnswer> fileDialogAnswer(const QString& title, const QStringList& filters);
 // Whether to print, and the PDF file to print to; nullopt when the seams are off.
 std::optional<bool> printDialogAnswer();
 QString pdfPath();

@@ -152,10 +152,11 @@ QString Maintenance::getNewFileData()
 
 void Maintenance::saveFileData()
 {
-    const SaveAsDialog dialog{
-        .InitialDirectory = documentsOnStartupVolume(),
-        .Title = QString(),
-        .Filters = {u"All files (*)"_s, u"Text files (*.txt)"_s, u"KWordQuiz and Parley (*.kvtml)"_s}};
+    const QString kvtml = u"KWordQuiz and Parley (*.kvtml)"_s;
+    const SaveAsDialog dialog{.InitialDirectory = documentsOnStartupVolume(),
+                              .Title = QString(),
+                              .Filters = {u"All files (*)"_s, u"Text files (*.txt)"_s, kvtml},
+                              .TypedFilters = {kvtml}};
     const std::optional<FolderItem> chosen = dialog.ShowModal();
     if (!chosen)
         return;

@@ -669,8 +669,10 @@ void MaintenanceTest::saveWritesRowLinesOnly()
     QCOMPARE(readFile(path), QByteArray("zebra\tcebra\nant\t\n"));
     QCOMPARE(maintenance.Wordwell->Cell(0, 0), u"zebra"_s);
 
+    // Saving over the file asks first.
     app_->words().clear();
     TestSeams::answerNextFileDialog(path);
+    TestSeams::answerNextMessage(MsgBoxOK);
     maintenance.SaveFile->Push();
     QCOMPARE(readFile(path), QByteArray());
 
@@ -709,6 +711,7 @@ void MaintenanceTest::failedSaveFileKeepsTheOldFile()
     makeFile(kind, path, old);
     TestSeams::answerNextFileDialog(path);
     TestSeams::answerNextMessage(MsgBoxOK);
+    TestSeams::answerNextMessage(MsgBoxOK);
     {
         const std::optional<FileSizeLimit> limit =
             sizeLimit > 0 ? std::optional<FileSizeLimit>(std::in_place, sizeLimit) : std::nullopt;
@@ -718,5 +721,66 @@ void MaintenanceTest::failedSaveFileKeepsTheOldFile()
     if (kind == FileKind::Ordinary)
         QCOMPARE(readFile(path), old);
     QCOMPARE(TestSeams::shownMessages(),
-             QStringList{u"The word list could not be saved to the file \"%1\": %2"_s.arg(path, reason)});
+             (QStringList{u"%1 already exists.\nDo you want to replace it?"_s.arg(name),
+                          u"The word list could not be saved to the file \"%1\": %2"_s.arg(path, reason)}));
+}
+
+void MaintenanceTest::saveDialogGivesTheChosenTypeItsEnding_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("questions");
+    const QString kvtml = u"KWordQuiz and Parley (*.kvtml)"_s;
+    const QString text = u"Text files (*.txt)"_s;
+    const QString replace = u"words.kvtml already exists.\nDo you want to replace it?"_s;
+    QTest::newRow("KVTML, no ending typed")
+        << QStringList{u"words"_s} << kvtml << QStringList() << QList<int>() << u"words.kvtml"_s << QStringList();
+    QTest::newRow("KVTML, another ending typed")
+        << QStringList{u"words.txt"_s} << kvtml << QStringList() << QList<int>() << u"words.txt"_s << QStringList();
+    QTest::newRow("text files keep the name as typed")
+        << QStringList{u"words"_s} << text << QStringList() << QList<int>() << u"words"_s << QStringList();
+    QTest::newRow("all files keep the name as typed")
+        << QStringList{u"words"_s} << QString() << QStringList() << QList<int>() << u"words"_s << QStringList();
+    // The question is of the name written, not of the name typed.
+    QTest::newRow("a file of the name typed is not asked about")
+        << QStringList{u"words"_s} << kvtml << QStringList{u"words"_s} << QList<int>() << u"words.kvtml"_s
+        << QStringList();
+    QTest::newRow("KVTML there, replaced") << QStringList{u"words"_s} << kvtml << QStringList{u"words.kvtml"_s}
+                                           << QList<int>{MsgBoxOK} << u"words.kvtml"_s << QStringList{replace};
+    QTest::newRow("KVTML there, kept, another name typed")
+        << QStringList{u"words"_s, u"other"_s} << kvtml << QStringList{u"words.kvtml"_s} << QList<int>{MsgBoxCancel}
+        << u"other.kvtml"_s << QStringList{replace};
+}
+
+void MaintenanceTest::saveDialogGivesTheChosenTypeItsEnding()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, present);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, written);
+    QFETCH(QStringList, questions);
+    Maintenance& maintenance = withRows({{u"dog"_s, u"perro"_s}});
+    const QByteArray old("old\tviejo\n");
+    for (const QString& name : present)
+        writeFile(documentPath(name), old);
+    for (const QString& name : typed)
+        TestSeams::answerNextFileDialog(documentPath(name), filter);
+    for (const int answer : answers)
+        TestSeams::answerNextMessage(answer);
+    maintenance.SaveFile->Push();
+
+    QCOMPARE(TestSeams::shownMessages(), questions);
+    QCOMPARE(TestSeams::unscriptedDialogs(), QStringList());
+    // The format follows the name written.
+    const QByteArray saved = readFile(documentPath(written));
+    QCOMPARE(saved.startsWith("<?xml"), written.endsWith(u".kvtml"_s));
+    QVERIFY(saved.contains("perro"));
+    for (const QString& name : present) {
+        if (name != written)
+            QCOMPARE(readFile(documentPath(name)), old);
+    }
 }

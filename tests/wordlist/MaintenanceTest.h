@@ -46,6 +46,8 @@ private Q_SLOTS:
     void saveWritesRowLinesOnly();
     void failedSaveFileKeepsTheOldFile_data();
     void failedSaveFileKeepsTheOldFile();
+    void saveDialogGivesTheChosenTypeItsEnding_data();
+    void saveDialogGivesTheChosenTypeItsEnding();
 
 private:
     // The Maintenance window with the given rows, as the player finds it.
