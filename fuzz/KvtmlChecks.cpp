@@ -29,11 +29,20 @@ bool refused(const PeerRows& rows)
     return !rows.failure.isEmpty() || rows.cells.empty();
 }
 
+// Qt's XML reader misses a "]]>" in text when a block's end splits it, and reads on: whether the
+// file is refused then depends on the blocks. The text is kept as it stands either way.
+bool missedByBlocks(const PeerRows& rows)
+{
+    return rows.failure.contains(u"Sequence ']]>' not allowed in content");
+}
+
 // The same file read alike: refused both times, or the same rows both times. Qt's XML reader
 // meets badly encoded bytes as it decodes a block, so the line a refusal names and the rows read
 // before it depend on the blocks.
 bool sameOutcome(const PeerRows& one, const PeerRows& other)
 {
+    if (missedByBlocks(one) || missedByBlocks(other))
+        return true;
     if (refused(one) || refused(other))
         return refused(one) && refused(other);
     return samePeerRows(one, other);
