@@ -74,7 +74,7 @@ void checkLoadFile(const QByteArray& content, const QString& fileName, const Imp
     checkListRows(imported.cells);
     FUZZ_REQUIRE(imported.refusal.isEmpty() != imported.cells.empty());
     if (fileName == u"deck.apkg" && content.startsWith("PK\x03\x04"))
-        FUZZ_REQUIRE(!imported.refusal.isEmpty() && imported.cells.empty());
+        FUZZ_REQUIRE(imported.form == FileForm::AnkiPackage);
     if (imported.swapped)
         FUZZ_REQUIRE(imported.form != FileForm::RowLines && imported.spanishFirst && imported.refusal.isEmpty());
     if (imported.form == FileForm::RowLines)

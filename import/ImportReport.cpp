@@ -58,7 +58,7 @@ QStringList leftOut(const PeerRows& peer)
     if (peer.clozeNotes > 0)
         lines.append(
             counted(peer.clozeNotes, u"cloze note, a sentence with gaps"_s, u"cloze notes, sentences with gaps"_s));
-    return lines;
+    return lines + peer.otherLeftOut;
 }
 
 QStringList changed(const ImportedRows& imported)
@@ -69,7 +69,7 @@ QStringList changed(const ImportedRows& imported)
                      counted(imported.peer.fieldsCleaned, u"word"_s, u"words"_s));
     if (imported.swapped)
         lines.append(u"the columns swapped, as the file has the Spanish first"_s);
-    return lines;
+    return lines + imported.peer.otherChanged;
 }
 
 QString bulleted(const QString& heading, const QStringList& lines)
@@ -86,6 +86,8 @@ QString importReport(const ImportedRows& imported, const QString& path)
     if (imported.form == FileForm::RowLines && !imported.swapped)
         return {};
     const QString pairs = counted(qsizetype(imported.cells.size() / 2), u"pair"_s, u"pairs"_s);
-    return u"The file \"%1\" was read as %2: %3 loaded."_s.arg(path, formName(imported.form), pairs) +
-           bulleted(u"Left out:"_s, leftOut(imported.peer)) + bulleted(u"Changed:"_s, changed(imported));
+    const QString from = imported.peer.from.isEmpty() ? QString() : u", "_s + imported.peer.from;
+    return u"The file \"%1\" was read as %2%3: %4 loaded."_s.arg(path, formName(imported.form), from, pairs) +
+           bulleted(u"Taken:"_s, imported.peer.taken) + bulleted(u"Left out:"_s, leftOut(imported.peer)) +
+           bulleted(u"Changed:"_s, changed(imported));
 }

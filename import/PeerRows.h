@@ -26,6 +26,12 @@ struct PeerRows
     int rowsWithOneSide = 0;
     // Anki's cloze notes: sentences with gaps, not pairs.
     int clozeNotes = 0;
+    // What a reader tells in its own words: where the pairs came from, told after the form's
+    // name ("the deck \"Spanish\""); what each part of the file gave; more left out or changed.
+    QString from;
+    QStringList taken;
+    QStringList otherLeftOut;
+    QStringList otherChanged;
     // Whether the game wrote the file, which keeps its rows as they are, empty sides and all.
     bool ownFile = false;
     // Fields whose formatting or sound references were taken out.

@@ -3,6 +3,7 @@
 #include "tests/wordlist/FormReadersTest.h"
 
 #include "import/FormReaders.h"
+#include "tests/support/AnkiPackages.h"
 #include "tests/wordlist/ImportedBytes.h"
 
 #include <QTest>
@@ -21,12 +22,19 @@ struct FormFile
     Rows rows{{u"house"_s, u"casa"_s}};
 };
 
-// A small file of each form, most holding the pair house, casa; a package is refused.
+QByteArray housePackage()
+{
+    MadeCollection collection;
+    collection.noteTypes = {{1, u"Basic"_s, {u"English"_s, u"Spanish"_s}}};
+    collection.notes = {{1, {u"house"_s, u"casa"_s}}};
+    return currentPackage(collection);
+}
+
+// A small file of each form, most holding the pair house, casa.
 const QMap<FileForm, FormFile>& formFiles()
 {
     static const QMap<FileForm, FormFile> files{
-        {FileForm::AnkiPackage,
-         {"Anki package", u"deck.apkg"_s, QByteArray("PK\x03\x04\x14\0\0\0collection.anki21", 25)}},
+        {FileForm::AnkiPackage, {"Anki package", u"deck.apkg"_s, housePackage()}},
         {FileForm::Kvtml,
          {"KVTML", u"words.xml"_s,
           "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>en"
@@ -71,11 +79,6 @@ void FormReadersTest::everyFormIsRecognisedAndRead()
     QFETCH(Rows, rows);
     const ImportedRows imported = importBytes(content, fileName);
 
-    if (form == FileForm::AnkiPackage) {
-        QVERIFY(imported.refusal.startsWith(u"it is an Anki package"_s));
-        QVERIFY(imported.cells.empty());
-        return;
-    }
     QCOMPARE(imported.form, form);
     QCOMPARE(imported.refusal, QString());
     QCOMPARE(rowsOfCells(imported.cells), rows);

@@ -7,6 +7,7 @@
 #include "framework/TestSeams.h"
 #include "framework/Text.h"
 #include "quiz/Window1.h"
+#include "tests/support/AnkiPackages.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OddFiles.h"
@@ -495,6 +496,32 @@ void MaintenanceTest::loadFileOfAnotherProgram()
     QCOMPARE(rowsOf(*maintenance.Wordwell), rows);
     QCOMPARE(maintenance.NumRows->text(), QString::number(rows.size()));
     QCOMPARE(TestSeams::shownMessages(), report.isEmpty() ? QStringList() : QStringList{report.arg(path)});
+}
+
+// A shared deck as AnkiWeb gives it: its notes come in, sorted, and the player is told from where.
+void MaintenanceTest::loadFileOfAnAnkiPackage()
+{
+    MadeCollection deck;
+    deck.noteTypes = {{7, u"Basic"_s, {u"Front"_s, u"Back"_s, u"Picture"_s}}};
+    deck.decks = {{3, u"Spanish Top Words"_s}};
+    deck.notes = {{7, {u"el perro"_s, u"the dog"_s, u"<img src=\"dog.jpg\">"_s}, 3},
+                  {7, {u"la casa"_s, u"the house"_s, QString()}, 3},
+                  {7, {u"grande"_s, u"big"_s, QString()}, 3}};
+    Maintenance& maintenance = withRows({{u"old"_s, u"viejo"_s}});
+    const QString path = documentPath(u"Spanish_Top_Words.apkg"_s);
+    writeFile(path, currentPackage(deck));
+    TestSeams::answerNextFileDialog(path);
+    TestSeams::answerNextMessage(MsgBoxOK);
+    maintenance.LoadFile->Push();
+
+    QCOMPARE(rowsOf(*maintenance.Wordwell),
+             (Rows{{u"big"_s, u"grande"_s}, {u"the dog"_s, u"el perro"_s}, {u"the house"_s, u"la casa"_s}}));
+    QCOMPARE(maintenance.NumRows->text(), u"3"_s);
+    QCOMPARE(TestSeams::shownMessages(),
+             QStringList{u"The file \"%1\" was read as an Anki package, the deck \"Spanish Top Words\": 3 pairs "
+                         u"loaded.\n\nTaken:\n• Basic: Back as English and Front as Spanish\n\nLeft out:\n"
+                         u"• the Picture field\n• pictures and sounds, which the game does not import\n\nChanged:\n"
+                         u"• the fields of Basic swapped, as its notes have the Spanish first"_s.arg(path)});
 }
 
 void MaintenanceTest::loadFileWithTheSpanishFirstAsks_data()

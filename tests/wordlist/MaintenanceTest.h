@@ -36,6 +36,7 @@ private Q_SLOTS:
     void saveThenLoadGivesTheSameRows();
     void loadFileOfAnotherProgram_data();
     void loadFileOfAnotherProgram();
+    void loadFileOfAnAnkiPackage();
     void loadFileWithTheSpanishFirstAsks_data();
     void loadFileWithTheSpanishFirstAsks();
     void kvtmlSavedLoadsBackTheSameList();

@@ -325,8 +325,7 @@ void PeerFilesTest::brokenOrEmptyFilesAreRefused_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
     const QString noPair = u"it holds no pair of words"_s;
-    const QString package = u"it is an Anki package, which holds Anki's own database: in Anki (2.1.55 or later), "
-                            u"choose File > Export, then \"Notes in Plain Text\", and load the file that makes"_s;
+    const QString package = u"its zip archive is cut short or damaged"_s;
     QTest::newRow("Anki, a quote never closed")
         << u"a.txt"_s << QByteArray("#separator:tab\n#html:true\nhouse\tcasa\n\"never\tclosed\nhouse\tcasa\n")
         << u"a field in double quotes that starts on line 4 is never closed"_s;

@@ -1,5 +1,6 @@
 // The word list's tests.
 #include "tests/support/TestMain.h"
+#include "tests/wordlist/AnkiPackageTest.h"
 #include "tests/wordlist/DefaultWordListTest.h"
 #include "tests/wordlist/FormReadersTest.h"
 #include "tests/wordlist/MaintenanceAloneTest.h"
@@ -12,5 +13,5 @@
 int main(int argc, char* argv[])
 {
     return runTests<DefaultWordListTest, SpanishOrderTest, WordListTest, WordListFileTest, PeerFilesTest,
-                    FormReadersTest, MaintenanceTest, MaintenanceAloneTest>(argc, argv);
+                    FormReadersTest, AnkiPackageTest, MaintenanceTest, MaintenanceAloneTest>(argc, argv);
 }
