@@ -3,21 +3,14 @@
 // and read only by the game's own SELECTs.
 #pragma once
 
+#include "import/AnkiPackageLibrary.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-struct AnkiNoteType
-{
-    qint64 id = 0;
-    QString name;
-    bool cloze = false;
-    // The fields' names, in their order.
-    QStringList fields;
-};
 
 struct sqlite3;
 

@@ -2,7 +2,7 @@
 // notes give, and what is told of it.
 #pragma once
 
-#include "import/AnkiCollection.h"
+#include "import/AnkiPackageLibrary.h"
 #include "import/PeerRows.h"
 
 #include <QStringList>

@@ -1,4 +1,5 @@
 // The word list's tests.
+#include "import/AnkiPackagePlugin.h"
 #include "tests/support/TestMain.h"
 #include "tests/wordlist/AnkiPackageTest.h"
 #include "tests/wordlist/DefaultWordListTest.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    setAnkiPackagePluginFolder(QStringLiteral(LEXORINO_ANKI_PACKAGE_FOLDER));
     return runTests<DefaultWordListTest, SpanishOrderTest, WordListTest, WordListFileTest, PeerFilesTest,
                     FormReadersTest, AnkiPackageTest, MaintenanceTest, MaintenanceAloneTest>(argc, argv);
 }
