@@ -51,12 +51,6 @@ QString fieldText(const QStringList& fields, std::optional<qsizetype> index, int
     return plain;
 }
 
-void swapCells(std::vector<QString>& cells)
-{
-    for (std::size_t i = 0; i + 1 < cells.size(); i += 2)
-        std::swap(cells[i], cells[i + 1]);
-}
-
 } // namespace
 
 AnkiFieldChoice chooseAnkiFields(const QStringList& fields)
@@ -123,7 +117,7 @@ PeerRows AnkiDeck::pairs(const QStringList& decks, bool holdsMedia)
         const QString spanish = choice.spanish ? fields[*choice.spanish] : u"no field"_s;
         const bool swapped = !choice.named && readsSpanishFirst(rows.cells);
         if (swapped) {
-            swapCells(rows.cells);
+            swapPairs(rows.cells);
             pairs.otherChanged.append(u"the fields of %1 swapped, as its notes have the Spanish first"_s.arg(name));
         }
         pairs.taken.append(u"%1: %2 as English and %3 as Spanish"_s.arg(name, swapped ? spanish : english,

@@ -85,7 +85,6 @@ ImportedRows readImportedRows(QIODevice& device, QStringView fileName)
 
 void swapColumns(ImportedRows& imported)
 {
-    for (std::size_t i = 0; i + 1 < imported.cells.size(); i += 2)
-        std::swap(imported.cells[i], imported.cells[i + 1]);
+    swapPairs(imported.cells);
     imported.swapped = !imported.swapped;
 }

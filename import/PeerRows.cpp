@@ -3,6 +3,12 @@
 
 #include <algorithm>
 
+void swapPairs(std::vector<QString>& cells)
+{
+    for (std::size_t i = 0; i + 1 < cells.size(); i += 2)
+        std::swap(cells[i], cells[i + 1]);
+}
+
 void PeerRows::addRecord(std::vector<QString>& fields)
 {
     otherColumnsLeftOut = std::max(otherColumnsLeftOut, int(fields.size()) - 2);

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// Swaps the two cells of every row.
+void swapPairs(std::vector<QString>& cells);
+
 struct PeerRows
 {
     // The first and the second column taken, row after row.
