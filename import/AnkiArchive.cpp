@@ -59,7 +59,14 @@ struct BoundedSink
         total += size;
         if (total > limit)
             return u"its collection is larger than the %1 MiB the game reads"_s.arg(limit / (1024 * 1024));
-        return to.write(data, size) == size ? QString() : to.errorString();
+        // A write may take part of the bytes; one that takes none says why.
+        for (qint64 done = 0; done < size;) {
+            const qint64 wrote = to.write(data + done, size - done);
+            if (wrote <= 0)
+                return u"its collection cannot be copied out: %1"_s.arg(to.errorString());
+            done += wrote;
+        }
+        return {};
     }
 };
 

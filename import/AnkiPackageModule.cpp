@@ -81,6 +81,15 @@ bool holdsMedia(const AnkiArchive& archive)
     });
 }
 
+// Written straight through, so that a full disk is told as such at the write that meets it:
+// QFile's buffer would meet it at a flush, which reports no reason.
+class CollectionCopy final : public QTemporaryFile
+{
+public:
+    CollectionCopy() : QTemporaryFile(QDir::tempPath() + u"/lexorino-XXXXXX"_s) {}
+    bool open() { return QTemporaryFile::open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
+};
+
 QString readPackage(QIODevice& device, qint64 collectionLimit, AnkiPackageVisitor& visitor, bool& media)
 {
     AnkiArchive archive(device);
@@ -93,7 +102,7 @@ QString readPackage(QIODevice& device, qint64 collectionLimit, AnkiPackageVisito
         return u"it is a zip archive, but holds no Anki collection"_s;
 
     // Readable by the player alone, and named only until SQLite holds it open.
-    QTemporaryFile copy(QDir::tempPath() + u"/lexorino-XXXXXX"_s);
+    CollectionCopy copy;
     if (!copy.open())
         return u"its collection cannot be copied out: %1"_s.arg(copy.errorString());
     if (const QString failure = archive.copy(entry.entry, entry.compression, copy, collectionLimit); !failure.isEmpty())

@@ -8,11 +8,15 @@
 #include "import/ImportReport.h"
 #include "import/ImportSource.h"
 #include "tests/support/AnkiPackages.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/wordlist/ImportedBytes.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -273,4 +277,26 @@ void AnkiPackageTest::collectionLargerThanTheLimitIsRefused()
     const QStringList before = leftInTemp();
     QCOMPARE(readAnkiPackage(source, Limit).failure, u"its collection is larger than the 1 MiB the game reads"_s);
     QCOMPARE(leftInTemp(), before);
+}
+
+// The copy meets a full disk where the temporary folder is: the player reads why, and nothing of
+// the copy is left there.
+void AnkiPackageTest::fullTemporaryFolderIsTold()
+{
+    const QByteArray package = currentPackage(namedDeck(18));
+    QTemporaryDir folder;
+    const SmallFileSystem disk(folder.path(), 64 * 1024);
+    if (!disk.failure().isEmpty())
+        QSKIP(qPrintable(u"no small file system can be mounted here: "_s + disk.failure()));
+    QVERIFY(disk.fill(u"filler"_s));
+    const std::optional<QByteArray> temporary =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", folder.path().toUtf8());
+    const ImportedRows imported = importBytes(package, u"deck.apkg"_s);
+    if (temporary)
+        qputenv("TMPDIR", *temporary);
+    else
+        qunsetenv("TMPDIR");
+    QCOMPARE(imported.refusal, u"its collection cannot be copied out: No space left on device"_s);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"filler"_s});
 }

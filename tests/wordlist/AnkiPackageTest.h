@@ -18,4 +18,5 @@ private Q_SLOTS:
     void packagesThatCannotBeReadAreRefused_data();
     void packagesThatCannotBeReadAreRefused();
     void collectionLargerThanTheLimitIsRefused();
+    void fullTemporaryFolderIsTold();
 };
