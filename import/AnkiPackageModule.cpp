@@ -87,7 +87,7 @@ class CollectionCopy final : public QTemporaryFile
 {
 public:
     CollectionCopy() : QTemporaryFile(QDir::tempPath() + u"/lexorino-XXXXXX"_s) {}
-    bool open() { return QTemporaryFile::open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
+    bool openStraightThrough() { return open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
 };
 
 QString readPackage(QIODevice& device, qint64 collectionLimit, AnkiPackageVisitor& visitor, bool& media)
@@ -103,7 +103,7 @@ QString readPackage(QIODevice& device, qint64 collectionLimit, AnkiPackageVisito
 
     // Readable by the player alone, and named only until SQLite holds it open.
     CollectionCopy copy;
-    if (!copy.open())
+    if (!copy.openStraightThrough())
         return u"its collection cannot be copied out: %1"_s.arg(copy.errorString());
     if (const QString failure = archive.copy(entry.entry, entry.compression, copy, collectionLimit); !failure.isEmpty())
         return failure;
