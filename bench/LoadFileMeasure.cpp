@@ -28,3 +28,23 @@ void measureLoadFile(benchmark::State& state, const QString& path, Report report
     if (sharedApp().words().count() != rows || !TestSeams::unscriptedDialogs().isEmpty())
         state.SkipWithError("the file did not load its rows without a question");
 }
+
+void measureRefusedLoad(benchmark::State& state, const QString& path, const QString& refusal)
+{
+    Window::destroyAll();
+    Maintenance& maintenance = Maintenance::instance();
+    const int rows = sharedApp().words().count();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const PeakMemory peak;
+        TestSeams::answerNextFileDialog(path);
+        TestSeams::answerNextMessage(MsgBoxOK);
+        state.ResumeTiming();
+        maintenance.LoadFile->Push();
+        peak.count(state);
+    }
+    const QStringList shown = TestSeams::shownMessages();
+    if (shown.isEmpty() || !shown.last().contains(refusal) || sharedApp().words().count() != rows ||
+        !TestSeams::unscriptedDialogs().isEmpty())
+        state.SkipWithError("the file was not refused, or the list changed");
+}

@@ -1,7 +1,8 @@
-// Realistic word lists for the benchmarks: accented UTF-8 phrases of one to six words, in three forms.
+// Realistic word lists for the benchmarks: accented UTF-8 phrases of one to six words, in four forms.
 #include "bench/WordListGenerator.h"
 
 #include "framework/Files.h"
+#include "samples/AnkiPackages.h"
 #include "wordlist/KvtmlWriter.h"
 #include "wordlist/SpanishOrder.h"
 
@@ -111,4 +112,30 @@ void writeAnkiNotesFile(const QString& path, int rows)
                          u"\tspanish lesson%1"_s.arg(row % 30 + 1));
     }
     commit(stream, path);
+}
+
+qint64 writeAnkiPackageFile(const QString& path, int rows)
+{
+    const auto pairs = sortedPairs(rows);
+    MadeCollection collection;
+    collection.noteTypes = {{1, u"Basic"_s, {u"Front"_s, u"Back"_s}},
+                            {2, u"Basic (Spanish front)"_s, {u"Front"_s, u"Back"_s}},
+                            {3, u"Vocabulary"_s, {u"English"_s, u"Spanish"_s, u"Audio"_s}}};
+    collection.decks = {{2, u"Spanish lessons"_s}};
+    collection.notes.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const auto& [english, spanish] = pairs[size_t(row)];
+        const QString front = ankiField(english, 2 * row);
+        const QString back = ankiField(spanish, 2 * row + 1);
+        const int type = row % 3 + 1;
+        QStringList fields = type == 2 ? QStringList{back, front} : QStringList{front, back};
+        if (type == 3)
+            fields.append(u"[sound:word%1.mp3]"_s.arg(row));
+        collection.notes.push_back({type, fields, 2});
+    }
+    const QByteArray bytes = collectionBytes(collection);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(currentPackage(bytes)) < 0 || !file.flush())
+        qFatal("cannot write %s", qPrintable(path));
+    return bytes.size();
 }

@@ -1,7 +1,8 @@
-// Realistic word lists for the benchmarks: accented UTF-8 phrases of one to six words, in three forms.
+// Realistic word lists for the benchmarks: accented UTF-8 phrases of one to six words, in four forms.
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // Each writes the same rows for the same count, sorted by English as the program saves them.
 
@@ -12,3 +13,8 @@ void writeKvtmlFile(const QString& path, int rows);
 // Writes the rows as Anki's "Notes in Plain Text" with HTML: its header, then English, Spanish
 // and the note's tags a line, some fields formatted as Anki's editor leaves them.
 void writeAnkiNotesFile(const QString& path, int rows);
+// Writes the rows as a current Anki package, their fields formatted as in Anki's notes in plain
+// text: a third of them each in a Basic note type with the English in front, one with the Spanish
+// in front, and one whose fields are named English, Spanish and Audio. Returns the size of the
+// collection it holds, as a load copies it out.
+qint64 writeAnkiPackageFile(const QString& path, int rows);

@@ -7,6 +7,7 @@
 #include <zip.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -47,15 +48,20 @@ struct ZipFile
     }
 };
 
-// The bytes copied out, refused once there are more than the limit.
+// The bytes copied out, refused once there are more than the limit or once they do not start with
+// the head: a bomb of anything but a database ends at its first bytes.
 struct BoundedSink
 {
     QIODevice& to;
     qint64 limit;
+    QByteArrayView head;
     qint64 total = 0;
 
     QString put(const char* data, qint64 size)
     {
+        if (const qint64 inHead = std::clamp(head.size() - total, qint64(0), size);
+            inHead > 0 && QByteArrayView(data, inHead) != head.sliced(total, inHead))
+            return u"its collection is not an SQLite database"_s;
         total += size;
         if (total > limit)
             return u"its collection is larger than the %1 MiB the game reads"_s.arg(limit / (1024 * 1024));
@@ -213,12 +219,13 @@ QStringList AnkiArchive::names() const
     return names;
 }
 
-QString AnkiArchive::copy(const QString& name, Compression compression, QIODevice& to, qint64 limit)
+QString AnkiArchive::copy(const QString& name, Compression compression, QIODevice& to, qint64 limit,
+                          QByteArrayView head)
 {
     const ZipFile entry{zip_fopen(archive_, name.toUtf8().constData(), ZIP_FL_ENC_RAW)};
     if (!entry.file)
         return reasonOf(zip_get_error(archive_));
-    BoundedSink sink{to, limit};
+    BoundedSink sink{to, limit, head};
     std::optional<ZstdDecoder> zstd;
     if (compression == Compression::Zstd)
         zstd.emplace(sink);

@@ -2,6 +2,7 @@
 // an entry copied out of it within a bound, decompressed with zstd where Anki compressed it.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +28,9 @@ public:
 
     enum class Compression { None, Zstd };
     // Copies the entry's bytes to the device, decompressed; stops with a failure once more than
-    // limit bytes would come out, whatever size the archive or a zstd frame declares. An empty
-    // failure when the whole entry was copied.
-    QString copy(const QString& name, Compression compression, QIODevice& to, qint64 limit);
+    // limit bytes would come out, whatever size the archive or a zstd frame declares, or once the
+    // bytes do not start with head. An empty failure when the whole entry was copied.
+    QString copy(const QString& name, Compression compression, QIODevice& to, qint64 limit, QByteArrayView head = {});
 
 private:
     struct Source;

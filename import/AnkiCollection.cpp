@@ -26,7 +26,7 @@ namespace {
 // However large or strange the file, reading it ends within this time.
 constexpr qint64 ReadingMilliseconds = 30'000;
 // Anki's field separator within a note.
-constexpr QChar FieldSeparator = u'\x1f';
+constexpr char FieldSeparator = '\x1f';
 constexpr qint64 DefaultDeck = 1;
 
 const QString Unreadable = u"its collection cannot be read"_s;
@@ -96,12 +96,20 @@ struct AnkiCollection::Reader
         timer_.start();
         open(path);
     }
+    Reader(AnkiCollection& owner, QByteArray bytes) : owner_(owner), bytes_(std::move(bytes))
+    {
+        timer_.start();
+        openBytes();
+    }
 
     void readSchema();
-    bool readNotes(const std::function<void(qint64, const QStringList&)>& visit);
+    bool readNotes(const std::function<void(qint64, const AnkiNoteFields&)>& visit);
 
 private:
     void open(const QString& path);
+    void openBytes();
+    // Bounds what SQLite may do with the database just opened.
+    void bound();
     bool execute(const char* sql);
     Statement prepare(const char* sql);
     // Steps through the rows, handing each to row; false when a step fails.
@@ -116,6 +124,8 @@ private:
 
     AnkiCollection& owner_;
     QElapsedTimer timer_;
+    // The database's bytes, where it is read in memory.
+    QByteArray bytes_;
     Database db_;
 };
 
@@ -138,6 +148,28 @@ void AnkiCollection::Reader::open(const QString& path)
         fail(Unreadable);
         return;
     }
+    bound();
+}
+
+void AnkiCollection::Reader::openBytes()
+{
+    if (bytes_.size() >= LogModeOffset + WithoutLog.size())
+        bytes_.replace(LogModeOffset, WithoutLog.size(), WithoutLog);
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    db_.reset(db);
+    if (opened != SQLITE_OK ||
+        sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char*>(bytes_.data()), bytes_.size(), bytes_.size(),
+                            SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+        fail(Unreadable);
+        return;
+    }
+    bound();
+}
+
+void AnkiCollection::Reader::bound()
+{
+    sqlite3* db = db_.get();
     for (const auto& [limit, value] : Limits)
         sqlite3_limit(db, limit, value);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -305,12 +337,20 @@ bool AnkiCollection::Reader::readDecks(const std::function<QString(qint64)>& nam
     return stepped;
 }
 
-bool AnkiCollection::Reader::readNotes(const std::function<void(qint64, const QStringList&)>& visit)
+bool AnkiCollection::Reader::readNotes(const std::function<void(qint64, const AnkiNoteFields&)>& visit)
 {
     if (!owner_.failure_.isEmpty())
         return false;
+    AnkiNoteFields fields;
     const bool stepped = forEachRow(prepare("SELECT mid, flds FROM notes ORDER BY id").get(), [&](sqlite3_stmt* row) {
-        visit(sqlite3_column_int64(row, 0), textOf(row, 1).split(FieldSeparator));
+        QByteArrayView text(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)), sqlite3_column_bytes(row, 1));
+        fields.clear();
+        for (qsizetype end = text.indexOf(FieldSeparator); end >= 0; end = text.indexOf(FieldSeparator)) {
+            fields.append(text.first(end));
+            text = text.sliced(end + 1);
+        }
+        fields.append(text);
+        visit(sqlite3_column_int64(row, 0), fields);
     });
     if (!stepped)
         return fail(timer_.hasExpired(ReadingMilliseconds) ? u"its collection takes too long to read"_s : Unreadable);
@@ -319,6 +359,8 @@ bool AnkiCollection::Reader::readNotes(const std::function<void(qint64, const QS
 
 AnkiCollection::AnkiCollection(const QString& path) : reader_(std::make_unique<Reader>(*this, path)) {}
 
+AnkiCollection::AnkiCollection(QByteArray bytes) : reader_(std::make_unique<Reader>(*this, std::move(bytes))) {}
+
 void AnkiCollection::readSchema()
 {
     reader_->readSchema();
@@ -326,7 +368,7 @@ void AnkiCollection::readSchema()
 
 AnkiCollection::~AnkiCollection() = default;
 
-bool AnkiCollection::readNotes(const std::function<void(qint64 noteType, const QStringList& fields)>& visit)
+bool AnkiCollection::readNotes(const std::function<void(qint64 noteType, const AnkiNoteFields& fields)>& visit)
 {
     return reader_->readNotes(visit);
 }

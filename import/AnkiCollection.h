@@ -5,6 +5,8 @@
 
 #include "import/AnkiPackageLibrary.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -14,14 +16,22 @@
 
 struct sqlite3;
 
+// Anki writes its collections in WAL mode. A copy is read alone, so it is marked as a file without
+// a log, which SQLite then reads without looking for one: its header's read and write versions,
+// bytes 18 and 19, say 1 rather than WAL's 2.
+constexpr qint64 LogModeOffset = 18;
+constexpr QByteArrayView WithoutLog("\x01\x01", 2);
+
 // The collection in the file at path. Schema 11 keeps note types and decks as JSON in the col
 // table, schema 18 in tables of their own; other schemas are refused.
 class AnkiCollection final
 {
 public:
     // Opens the file, which SQLite then holds open: its name may go at once. failure() says why it
-    // cannot be opened.
+    // cannot be opened. A file Anki wrote in WAL mode is read only once marked without a log.
     explicit AnkiCollection(const QString& path);
+    // The same with the file's bytes, read in memory and marked without a log here.
+    explicit AnkiCollection(QByteArray bytes);
     ~AnkiCollection();
     AnkiCollection(const AnkiCollection&) = delete;
     AnkiCollection& operator=(const AnkiCollection&) = delete;
@@ -35,7 +45,7 @@ public:
 
     // Hands each note's note type and fields to visit, in the order the notes were added; false,
     // with failure() saying why, when they cannot all be read.
-    bool readNotes(const std::function<void(qint64 noteType, const QStringList& fields)>& visit);
+    bool readNotes(const std::function<void(qint64 noteType, const AnkiNoteFields& fields)>& visit);
 
 private:
     struct Reader;

@@ -42,12 +42,13 @@ std::optional<qsizetype> fieldNamed(const QStringList& fields, Language language
     return std::nullopt;
 }
 
-QString fieldText(const QStringList& fields, std::optional<qsizetype> index, int& cleaned)
+QString fieldText(const AnkiNoteFields& fields, std::optional<qsizetype> index, int& cleaned)
 {
     if (!index || *index >= fields.size())
         return {};
-    QString plain = plainTextOfHtml(fields[*index]);
-    cleaned += plain != fields[*index] ? 1 : 0;
+    const QString text = QString::fromUtf8(fields[*index]);
+    QString plain = plainTextOfHtml(text);
+    cleaned += plain != text ? 1 : 0;
     return plain;
 }
 
@@ -78,7 +79,7 @@ AnkiDeck::AnkiDeck(std::vector<AnkiNoteType> noteTypes) : noteTypes_(std::move(n
         rowsByType_.emplace(type.id, TypeRows{&type, chooseAnkiFields(type.fields), {}});
 }
 
-void AnkiDeck::addNote(qint64 noteType, const QStringList& fields)
+void AnkiDeck::addNote(qint64 noteType, const AnkiNoteFields& fields)
 {
     const auto found = rowsByType_.find(noteType);
     if (found == rowsByType_.end()) {
@@ -95,29 +96,31 @@ void AnkiDeck::addNote(qint64 noteType, const QStringList& fields)
     QString english = fieldText(fields, typeRows.choice.english, cleaned);
     QString spanish = fieldText(fields, typeRows.choice.spanish, cleaned);
     // A side that held only a picture or a sound leaves no pair.
-    if (!english.isEmpty() && !spanish.isEmpty())
-        typeRows.rows.fieldsCleaned += cleaned;
-    typeRows.rows.addRow(std::move(english), std::move(spanish));
+    if (!english.isEmpty() && !spanish.isEmpty()) {
+        rows_.fieldsCleaned += cleaned;
+        typeRows.rows.push_back(rows_.cells.size() / 2);
+    }
+    rows_.addRow(std::move(english), std::move(spanish));
 }
 
 PeerRows AnkiDeck::pairs(const QStringList& decks, bool holdsMedia)
 {
-    PeerRows pairs;
+    PeerRows pairs = std::move(rows_);
     // The reader decides each type's columns itself.
     pairs.languagesNamed = true;
     QStringList fieldsLeftOut;
-    for (auto& [id, typeRows] : rowsByType_) {
+    for (const auto& [id, typeRows] : rowsByType_) {
         if (typeRows.notes == 0 || typeRows.type->cloze)
             continue;
-        PeerRows& rows = typeRows.rows;
+        const std::vector<std::size_t>& rows = typeRows.rows;
         const AnkiFieldChoice& choice = typeRows.choice;
         const QString& name = typeRows.type->name;
         const QStringList& fields = typeRows.type->fields;
         const QString english = choice.english ? fields[*choice.english] : u"no field"_s;
         const QString spanish = choice.spanish ? fields[*choice.spanish] : u"no field"_s;
-        const bool swapped = !choice.named && readsSpanishFirst(rows.cells);
+        const bool swapped = !choice.named && readsSpanishFirst(pairs.cells, rows);
         if (swapped) {
-            swapPairs(rows.cells);
+            swapPairs(pairs.cells, rows);
             pairs.otherChanged.append(u"the fields of %1 swapped, as its notes have the Spanish first"_s.arg(name));
         }
         pairs.taken.append(u"%1: %2 as English and %3 as Spanish"_s.arg(name, swapped ? spanish : english,
@@ -126,11 +129,6 @@ PeerRows AnkiDeck::pairs(const QStringList& decks, bool holdsMedia)
             if (!fieldsLeftOut.contains(field))
                 fieldsLeftOut.append(field);
         }
-        pairs.cells.insert(pairs.cells.end(), std::make_move_iterator(rows.cells.begin()),
-                           std::make_move_iterator(rows.cells.end()));
-        pairs.rowsWithoutWords += rows.rowsWithoutWords;
-        pairs.rowsWithOneSide += rows.rowsWithOneSide;
-        pairs.fieldsCleaned += rows.fieldsCleaned;
     }
     pairs.clozeNotes = clozeNotes_;
     if (!fieldsLeftOut.isEmpty())

@@ -34,10 +34,10 @@ public:
     AnkiDeck& operator=(const AnkiDeck&) = delete;
 
     // A note's fields, made plain as Anki's notes in plain text are.
-    void addNote(qint64 noteType, const QStringList& fields);
+    void addNote(qint64 noteType, const AnkiNoteFields& fields);
     // The pairs of every note type, each swapped where its fields name no language and its words
     // read Spanish first, with what the player is told: the decks, what each type gave, and
-    // what was left out.
+    // what was left out. Called once, when every note was added.
     PeerRows pairs(const QStringList& decks, bool holdsMedia);
 
 private:
@@ -45,12 +45,15 @@ private:
     {
         const AnkiNoteType* type;
         AnkiFieldChoice choice;
-        PeerRows rows;
+        // The numbers of the pairs its notes gave.
+        std::vector<std::size_t> rows;
         int notes = 0;
     };
 
     std::vector<AnkiNoteType> noteTypes_;
     std::map<qint64, TypeRows> rowsByType_;
+    // Every note type's pairs, in the order of their notes.
+    PeerRows rows_;
     int clozeNotes_ = 0;
     int notesWithoutType_ = 0;
 };

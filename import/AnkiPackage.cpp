@@ -23,7 +23,7 @@ public:
         deck_.emplace(noteTypes);
         decks_ = decks;
     }
-    void note(qint64 noteType, const QStringList& fields) override { deck_->addNote(noteType, fields); }
+    void note(qint64 noteType, const AnkiNoteFields& fields) override { deck_->addNote(noteType, fields); }
 
     PeerRows pairs(bool holdsMedia) { return deck_->pairs(decks_, holdsMedia); }
 

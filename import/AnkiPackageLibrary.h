@@ -3,6 +3,8 @@
 // nothing for them: the game calls it through the two functions named here.
 #pragma once
 
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,10 @@ struct AnkiNoteType
     QStringList fields;
 };
 
+// A note's fields as the collection holds them, in UTF-8: valid only during the call that hands
+// them over, so that a note's text is decoded only where it is taken.
+using AnkiNoteFields = QList<QByteArrayView>;
+
 // Handed what a package holds, in this order: its note types and decks, then each note.
 class AnkiPackageVisitor
 {
@@ -26,7 +32,7 @@ public:
     virtual ~AnkiPackageVisitor() = default;
     // The decks are those that hold cards, besides the Default deck, by their full names.
     virtual void collection(const std::vector<AnkiNoteType>& noteTypes, const QStringList& decks) = 0;
-    virtual void note(qint64 noteType, const QStringList& fields) = 0;
+    virtual void note(qint64 noteType, const AnkiNoteFields& fields) = 0;
 };
 
 struct AnkiPackageRead

@@ -11,7 +11,6 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +18,8 @@ namespace {
 
 // The package description is a few bytes.
 constexpr qint64 MetaLimit = 1024;
+// How every SQLite database starts.
+constexpr QByteArrayView SqliteHead("SQLite format 3\0", 16);
 
 const QString Legacy1 = u"collection.anki2"_s;
 const QString Legacy2 = u"collection.anki21"_s;
@@ -58,16 +59,13 @@ CollectionEntry chosenEntry(AnkiArchive& archive)
     }
 }
 
-// Anki writes its collections in WAL mode; the copy is read alone, so it is marked as a file
-// without a log, which SQLite then reads without looking for one.
+// The copy starts as a database does, or is too short to be one.
 bool markedWithoutLog(QFile& file)
 {
-    std::array<char, 20> header{};
-    if (!file.seek(0) || file.read(header.data(), header.size()) != qint64(header.size()))
+    if (file.size() < LogModeOffset + WithoutLog.size())
         return true;
-    if (QByteArrayView(header.data(), 16) != QByteArrayView("SQLite format 3\0", 16))
-        return true;
-    return file.seek(18) && file.write("\x01\x01", 2) == 2 && file.flush();
+    return file.seek(LogModeOffset) && file.write(WithoutLog.data(), WithoutLog.size()) == WithoutLog.size() &&
+           file.flush();
 }
 
 // The media an archive holds beside the collection: files named by their numbers.
@@ -105,7 +103,8 @@ QString readPackage(QIODevice& device, qint64 collectionLimit, AnkiPackageVisito
     CollectionCopy copy;
     if (!copy.openStraightThrough())
         return u"its collection cannot be copied out: %1"_s.arg(copy.errorString());
-    if (const QString failure = archive.copy(entry.entry, entry.compression, copy, collectionLimit); !failure.isEmpty())
+    if (const QString failure = archive.copy(entry.entry, entry.compression, copy, collectionLimit, SqliteHead);
+        !failure.isEmpty())
         return failure;
     if (!copy.flush() || !markedWithoutLog(copy))
         return u"its collection cannot be copied out: %1"_s.arg(copy.errorString());
@@ -116,7 +115,7 @@ QString readPackage(QIODevice& device, qint64 collectionLimit, AnkiPackageVisito
     if (!collection.failure().isEmpty())
         return collection.failure();
     visitor.collection(collection.noteTypes(), collection.decks());
-    if (!collection.readNotes([&](qint64 noteType, const QStringList& fields) { visitor.note(noteType, fields); }))
+    if (!collection.readNotes([&](qint64 noteType, const AnkiNoteFields& fields) { visitor.note(noteType, fields); }))
         return collection.failure();
     media = holdsMedia(archive);
     return {};

@@ -142,15 +142,15 @@ bool isLanguageCode(QStringView code)
            std::all_of(code.begin(), code.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x80; });
 }
 
-} // namespace
-
-bool readsSpanishFirst(const std::vector<QString>& cells)
+// Judges rows of cells, rowAt(i) giving the number of the i-th.
+template <typename RowAt>
+bool judgedSpanishFirst(const std::vector<QString>& cells, std::size_t rows, RowAt rowAt)
 {
-    const std::size_t rows = cells.size() / 2;
     const std::size_t step = std::max<std::size_t>(1, (rows + SampledRows - 1) / SampledRows);
     int forward = 0;
     int reversed = 0;
-    for (std::size_t row = 0; row < rows; row += step) {
+    for (std::size_t i = 0; i < rows; i += step) {
+        const std::size_t row = rowAt(i);
         // A row with one side tells nothing of which side is which.
         if (cells[2 * row].isEmpty() || cells[2 * row + 1].isEmpty())
             continue;
@@ -165,6 +165,18 @@ bool readsSpanishFirst(const std::vector<QString>& cells)
         reversed += readsReversed ? 1 : 0;
     }
     return reversed > 0 && 4 * reversed >= 3 * (forward + reversed);
+}
+
+} // namespace
+
+bool readsSpanishFirst(const std::vector<QString>& cells)
+{
+    return judgedSpanishFirst(cells, cells.size() / 2, [](std::size_t i) { return i; });
+}
+
+bool readsSpanishFirst(const std::vector<QString>& cells, const std::vector<std::size_t>& rows)
+{
+    return judgedSpanishFirst(cells, rows.size(), [&rows](std::size_t i) { return rows[i]; });
 }
 
 NamedLanguage languageOfLocale(QStringView locale)

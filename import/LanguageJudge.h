@@ -39,3 +39,5 @@ QString missingLanguage(const QList<NamedLanguage>& columns);
 // language never becomes the Spanish one. The rows read so when at least three quarters of those
 // that can be judged do: never when no row has both sides.
 bool readsSpanishFirst(const std::vector<QString>& cells);
+// The same, judged on the rows of cells with the given numbers alone.
+bool readsSpanishFirst(const std::vector<QString>& cells, const std::vector<std::size_t>& rows);

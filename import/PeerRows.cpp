@@ -9,6 +9,12 @@ void swapPairs(std::vector<QString>& cells)
         std::swap(cells[i], cells[i + 1]);
 }
 
+void swapPairs(std::vector<QString>& cells, const std::vector<std::size_t>& rows)
+{
+    for (const std::size_t row : rows)
+        std::swap(cells[2 * row], cells[2 * row + 1]);
+}
+
 void PeerRows::addRecord(std::vector<QString>& fields)
 {
     otherColumnsLeftOut = std::max(otherColumnsLeftOut, int(fields.size()) - 2);

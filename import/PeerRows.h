@@ -8,6 +8,8 @@
 
 // Swaps the two cells of every row.
 void swapPairs(std::vector<QString>& cells);
+// Swaps the two cells of the rows with the given numbers.
+void swapPairs(std::vector<QString>& cells, const std::vector<std::size_t>& rows);
 
 struct PeerRows
 {

@@ -3,11 +3,12 @@
 // nothing left behind.
 #include "tests/wordlist/AnkiPackageTest.h"
 
+#include "import/AnkiCollection.h"
 #include "import/AnkiDeck.h"
 #include "import/AnkiPackage.h"
 #include "import/ImportReport.h"
 #include "import/ImportSource.h"
-#include "tests/support/AnkiPackages.h"
+#include "samples/AnkiPackages.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/wordlist/ImportedBytes.h"
 
@@ -218,6 +219,10 @@ void AnkiPackageTest::packagesThatCannotBeReadAreRefused_data()
                                               << u"its collection is of a kind the game does not read (schema 15)"_s;
     QTest::newRow("a zip without a collection") << u"deck.apkg"_s << zipBytes({{u"readme.txt"_s, "hello"}})
                                                 << u"it is a zip archive, but holds no Anki collection"_s;
+    // A stored entry's two sizes must agree, as nothing else says where it ends.
+    QTest::newRow("a stored entry whose declared size lies")
+        << u"deck.apkg"_s << withSizeOf(current, "collection.anki21b", 100)
+        << u"its zip archive is damaged (Zip archive inconsistent)"_s;
     QTest::newRow("cut short") << u"deck.apkg"_s << current.first(current.size() / 2)
                                << u"its zip archive is cut short or damaged"_s;
     QTest::newRow("encrypted") << u"deck.apkg"_s
@@ -230,7 +235,13 @@ void AnkiPackageTest::packagesThatCannotBeReadAreRefused_data()
         << zipBytes({{u"collection.anki21b"_s, zstdBytes(collection).chopped(10)}, {u"meta"_s, metaBytes(3)}})
         << u"its collection is cut short"_s;
     QTest::newRow("not SQLite") << u"deck.apkg"_s << withoutMeta("not a database at all")
-                                << u"its collection is damaged"_s;
+                                << u"its collection is not an SQLite database"_s;
+    // Refused at its first bytes, before it borrows any disk.
+    QTest::newRow("a bomb of zeros") << u"deck.apkg"_s
+                                     << zipBytes(
+                                            {{u"collection.anki21b"_s, zstdBytes(QByteArray(64 * 1024 * 1024, '\0'))},
+                                             {u"meta"_s, metaBytes(3)}})
+                                     << u"its collection is not an SQLite database"_s;
     QTest::newRow("missing the notes") << u"deck.apkg"_s
                                        << withoutMeta(databaseBytes(
                                               "CREATE TABLE col (ver integer); INSERT INTO col VALUES (11);"))
@@ -263,12 +274,13 @@ void AnkiPackageTest::packagesThatCannotBeReadAreRefused()
     QCOMPARE(leftInTemp(), before);
 }
 
-// A bomb: a few KiB that decompress to far more than any deck.
+// A bomb that starts as a database does: a few KiB that decompress to far more than any deck.
 void AnkiPackageTest::collectionLargerThanTheLimitIsRefused()
 {
     constexpr qint64 Limit = 1024 * 1024;
+    const QByteArray head = collectionBytes(namedDeck(18)).first(100);
     const QByteArray bomb =
-        zipBytes({{u"collection.anki21b"_s, zstdBytes(QByteArray(8 * Limit, '\0'))}, {u"meta"_s, metaBytes(3)}});
+        zipBytes({{u"collection.anki21b"_s, zstdBytes(head + QByteArray(8 * Limit, '\0'))}, {u"meta"_s, metaBytes(3)}});
     QVERIFY(bomb.size() < 4096);
     QBuffer device;
     device.setData(bomb);
@@ -299,4 +311,18 @@ void AnkiPackageTest::fullTemporaryFolderIsTold()
         qunsetenv("TMPDIR");
     QCOMPARE(imported.refusal, u"its collection cannot be copied out: No space left on device"_s);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"filler"_s});
+}
+
+// The fuzz target reads collections in memory: a collection in WAL mode reads there as its file
+// does in a package.
+void AnkiPackageTest::collectionIsReadInMemoryAsInAPackage()
+{
+    AnkiCollection collection(collectionBytes(namedDeck(18)));
+    collection.readSchema();
+    QCOMPARE(collection.failure(), QString());
+    QCOMPARE(collection.noteTypes().size(), std::size_t(1));
+    AnkiDeck deck(collection.noteTypes());
+    QVERIFY(
+        collection.readNotes([&](qint64 noteType, const AnkiNoteFields& fields) { deck.addNote(noteType, fields); }));
+    QCOMPARE(rowsOfCells(deck.pairs(collection.decks(), false).cells), NamedRows);
 }

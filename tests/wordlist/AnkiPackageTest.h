@@ -19,4 +19,5 @@ private Q_SLOTS:
     void packagesThatCannotBeReadAreRefused();
     void collectionLargerThanTheLimitIsRefused();
     void fullTemporaryFolderIsTold();
+    void collectionIsReadInMemoryAsInAPackage();
 };

@@ -3,7 +3,7 @@
 #include "tests/wordlist/FormReadersTest.h"
 
 #include "import/FormReaders.h"
-#include "tests/support/AnkiPackages.h"
+#include "samples/AnkiPackages.h"
 #include "tests/wordlist/ImportedBytes.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "framework/TestSeams.h"
 #include "framework/Text.h"
 #include "quiz/Window1.h"
-#include "tests/support/AnkiPackages.h"
+#include "samples/AnkiPackages.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OddFiles.h"

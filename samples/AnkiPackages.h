@@ -1,5 +1,6 @@
-// Anki packages built for the tests from what is known of Anki's format: SQLite collections of
-// schema 11 and 18, zstd, a protobuf package description and the zip archive around them.
+// Anki packages built for the tests and benchmarks from what is known of Anki's format: SQLite
+// collections of schema 11 and 18, zstd, a protobuf package description and the zip archive
+// around them.
 #pragma once
 
 #include <QByteArray>
@@ -56,11 +57,15 @@ struct MadeEntry
     QByteArray bytes;
     // Encrypted with AES where given.
     QByteArray password = {};
+    // Stored as it is rather than deflated.
+    bool stored = false;
 };
 
-// A zip archive of the entries, deflated.
+// A zip archive of the entries.
 QByteArray zipBytes(const std::vector<MadeEntry>& entries);
 
-// A current package: the collection compressed as collection.anki21b, the dummy beside it, the
-// description saying version 3, and a picture.
+// A current package as Anki writes it: the collection compressed as collection.anki21b and the
+// description saying version 3, both stored, the dummy beside them, and a picture.
 QByteArray currentPackage(const MadeCollection& collection);
+// The same around the bytes of a collection.
+QByteArray currentPackage(const QByteArray& collection);

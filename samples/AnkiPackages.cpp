@@ -1,8 +1,9 @@
-// Anki packages built for the tests from what is known of Anki's format: SQLite collections of
-// schema 11 and 18, zstd, a protobuf package description and the zip archive around them.
-#include "tests/support/AnkiPackages.h"
+// Anki packages built for the tests and benchmarks from what is known of Anki's format: SQLite
+// collections of schema 11 and 18, zstd, a protobuf package description and the zip archive
+// around them.
+#include "samples/AnkiPackages.h"
 
-#include "tests/support/FileBytes.h"
+#include "samples/FileBytes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,6 +33,13 @@ const char* const Schema11 =
     " lapses integer NOT NULL, left integer NOT NULL, odue integer NOT NULL, odid integer NOT NULL,"
     " flags integer NOT NULL, data text NOT NULL);";
 
+// Anki's indexes, made after the rows as a collection that has seen use holds them.
+const char* const Indexes = "CREATE INDEX ix_notes_usn ON notes (usn);"
+                            "CREATE INDEX ix_cards_usn ON cards (usn);"
+                            "CREATE INDEX ix_cards_nid ON cards (nid);"
+                            "CREATE INDEX ix_cards_sched ON cards (did, queue, due);"
+                            "CREATE INDEX ix_notes_csum ON notes (csum);";
+
 const char* const Schema18Tables =
     "CREATE TABLE notetypes (id integer NOT NULL PRIMARY KEY, name text NOT NULL COLLATE unicase,"
     " mtime_secs integer NOT NULL, usn integer NOT NULL, config blob NOT NULL);"
@@ -60,15 +68,22 @@ public:
         require(sqlite3_open(path.toUtf8().constData(), &db_) == SQLITE_OK, "open");
         sqlite3_create_collation(db_, "unicase", SQLITE_UTF8, nullptr, compareUnicase);
     }
-    ~Writer() { sqlite3_close(db_); }
+    ~Writer()
+    {
+        for (const auto& [sql, statement] : statements_)
+            sqlite3_finalize(statement);
+        sqlite3_close(db_);
+    }
 
     void execute(const char* sql) { require(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql); }
 
-    // Runs the statement once with the values bound in order.
+    // Runs the statement once with the values bound in order. Each statement is prepared once,
+    // as a benchmark's collection runs the same two a million times.
     void run(const char* sql, const QVariantList& values)
     {
-        sqlite3_stmt* statement = nullptr;
-        require(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK, sql);
+        sqlite3_stmt*& statement = statements_[sql];
+        if (statement == nullptr)
+            require(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK, sql);
         for (int i = 0; i < values.size(); ++i) {
             const QVariant& value = values[i];
             if (value.typeId() == QMetaType::QByteArray) {
@@ -82,11 +97,12 @@ public:
             }
         }
         require(sqlite3_step(statement) == SQLITE_DONE, sql);
-        sqlite3_finalize(statement);
+        sqlite3_reset(statement);
     }
 
 private:
     sqlite3* db_ = nullptr;
+    std::map<const char*, sqlite3_stmt*> statements_;
 };
 
 QString modelsJson(const MadeCollection& collection)
@@ -136,6 +152,7 @@ QByteArray collectionBytes(const MadeCollection& collection)
         if (collection.wal)
             db.execute("PRAGMA journal_mode = WAL");
         db.execute(Schema11);
+        db.execute("BEGIN");
         const bool legacy = collection.schema == 11;
         db.run("INSERT INTO col VALUES (1, 0, 0, 0, ?, 0, 0, 0, '{}', ?, ?, '{}', '{}')",
                {collection.schema, legacy ? modelsJson(collection) : QString(),
@@ -150,6 +167,8 @@ QByteArray collectionBytes(const MadeCollection& collection)
             db.run("INSERT INTO cards VALUES (?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '')",
                    {id, id, note.deck});
         }
+        db.execute(Indexes);
+        db.execute("COMMIT");
     }
     return readFile(path);
 }
@@ -202,6 +221,8 @@ QByteArray zipBytes(const std::vector<MadeEntry>& entries)
         zip_source_t* source = zip_source_buffer(archive, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
         const zip_int64_t index = zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
         require(index >= 0, "zip entry");
+        if (entry.stored)
+            require(zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) == 0, "zip stored");
         if (!entry.password.isEmpty())
             require(zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, entry.password.constData()) ==
                         0,
@@ -213,9 +234,14 @@ QByteArray zipBytes(const std::vector<MadeEntry>& entries)
 
 QByteArray currentPackage(const MadeCollection& collection)
 {
+    return currentPackage(collectionBytes(collection));
+}
+
+QByteArray currentPackage(const QByteArray& collection)
+{
     return zipBytes({{u"collection.anki2"_s, dummyCollectionBytes()},
-                     {u"collection.anki21b"_s, zstdBytes(collectionBytes(collection))},
-                     {u"meta"_s, metaBytes(3)},
+                     {u"collection.anki21b"_s, zstdBytes(collection), {}, true},
+                     {u"meta"_s, metaBytes(3), {}, true},
                      {u"media"_s, zstdBytes(QByteArray())},
                      {u"0"_s, QByteArray("\x89PNG\r\n\x1a\n", 8)}});
 }
