@@ -56,7 +56,6 @@ struct FinalizeStatement
 };
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-// Schema 18 declares its names in this collation: a plain case fold.
 int compareUnicase(void*, int leftSize, const void* left, int rightSize, const void* right)
 {
     return QString::fromUtf8(static_cast<const char*>(left), leftSize)
@@ -89,6 +88,11 @@ QByteArrayView bytesOf(sqlite3_stmt* statement, int column)
 
 } // namespace
 
+void addUnicaseCollation(sqlite3* db)
+{
+    sqlite3_create_collation_v2(db, "unicase", SQLITE_UTF8, nullptr, compareUnicase, nullptr);
+}
+
 struct AnkiCollection::Reader
 {
     Reader(AnkiCollection& owner, const QString& path) : owner_(owner)
@@ -117,9 +121,9 @@ private:
     bool checked();
     bool holdsOrdinaryTables(const QStringList& names);
     std::optional<int> schemaVersion();
-    bool readSchema11();
-    bool readSchema18();
-    bool readDecks(const std::function<QString(qint64)>& nameOf);
+    void readSchema11();
+    void readSchema18();
+    void readDecks(const std::function<QString(qint64)>& nameOf);
     bool fail(const QString& reason);
 
     AnkiCollection& owner_;
@@ -177,7 +181,7 @@ void AnkiCollection::Reader::bound()
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_create_collation_v2(db, "unicase", SQLITE_UTF8, nullptr, compareUnicase, nullptr);
+    addUnicaseCollation(db);
     sqlite3_progress_handler(db, 10'000, pastDeadline, &timer_);
     if (!execute("PRAGMA mmap_size = 0") || !execute("PRAGMA cell_size_check = ON"))
         fail(Unreadable);
@@ -262,7 +266,7 @@ void AnkiCollection::Reader::readSchema()
 }
 
 // Schema 11: the note types and decks as JSON in the col table.
-bool AnkiCollection::Reader::readSchema11()
+void AnkiCollection::Reader::readSchema11()
 {
     QJsonObject models;
     QJsonObject decks;
@@ -270,8 +274,10 @@ bool AnkiCollection::Reader::readSchema11()
         models = QJsonDocument::fromJson(bytesOf(row, 0).toByteArray()).object();
         decks = QJsonDocument::fromJson(bytesOf(row, 1).toByteArray()).object();
     });
-    if (!stepped)
-        return fail(Unreadable);
+    if (!stepped) {
+        fail(Unreadable);
+        return;
+    }
     for (auto model = models.begin(); model != models.end(); ++model) {
         const QJsonObject type = model.value().toObject();
         AnkiNoteType noteType{
@@ -286,46 +292,48 @@ bool AnkiCollection::Reader::readSchema11()
             noteType.fields.append(name);
         owner_.noteTypes_.push_back(std::move(noteType));
     }
-    return readDecks([&](qint64 id) { return decks.value(QString::number(id))[u"name"].toString(); });
+    readDecks([&](qint64 id) { return decks.value(QString::number(id))[u"name"].toString(); });
 }
 
 // Schema 18: note types, their fields and decks in tables of their own; a note type's kind is
 // field 1 of its configuration, 1 for cloze.
-bool AnkiCollection::Reader::readSchema18()
+void AnkiCollection::Reader::readSchema18()
 {
-    if (!holdsOrdinaryTables({u"notetypes"_s, u"fields"_s, u"decks"_s}))
-        return fail(u"its collection is missing Anki's tables"_s);
+    if (!holdsOrdinaryTables({u"notetypes"_s, u"fields"_s, u"decks"_s})) {
+        fail(u"its collection is missing Anki's tables"_s);
+        return;
+    }
     bool configRead = true;
+    // Where each note type is, for its fields: a stranger's file may hold very many.
+    QHash<qint64, std::size_t> typeAt;
     bool stepped =
         forEachRow(prepare("SELECT id, name, config FROM notetypes ORDER BY id").get(), [&](sqlite3_stmt* row) {
             const std::optional<quint64> kind = varintField(bytesOf(row, 2), 1);
             configRead = configRead && kind.has_value();
+            typeAt.insert(sqlite3_column_int64(row, 0), owner_.noteTypes_.size());
             owner_.noteTypes_.push_back({sqlite3_column_int64(row, 0), textOf(row, 1), kind == 1u, {}});
         });
     stepped = stepped &&
               forEachRow(prepare("SELECT ntid, name FROM fields ORDER BY ntid, ord").get(), [&](sqlite3_stmt* row) {
-                  const qint64 noteType = sqlite3_column_int64(row, 0);
-                  const auto type = std::find_if(owner_.noteTypes_.begin(), owner_.noteTypes_.end(),
-                                                 [&](const AnkiNoteType& t) { return t.id == noteType; });
-                  if (type != owner_.noteTypes_.end())
-                      type->fields.append(textOf(row, 1));
+                  if (const auto type = typeAt.constFind(sqlite3_column_int64(row, 0)); type != typeAt.cend())
+                      owner_.noteTypes_[*type].fields.append(textOf(row, 1));
               });
-    if (!stepped || !configRead)
-        return fail(Unreadable);
     QHash<qint64, QString> names;
-    stepped = forEachRow(prepare("SELECT id, name FROM decks").get(), [&](sqlite3_stmt* row) {
-        names.insert(sqlite3_column_int64(row, 0), textOf(row, 1).replace(u'\x1f', u"::"_s));
-    });
-    if (!stepped)
-        return fail(Unreadable);
-    return readDecks([&](qint64 id) { return names.value(id); });
+    stepped = stepped && forEachRow(prepare("SELECT id, name FROM decks").get(), [&](sqlite3_stmt* row) {
+                  names.insert(sqlite3_column_int64(row, 0), textOf(row, 1).replace(u'\x1f', u"::"_s));
+              });
+    if (!stepped || !configRead) {
+        fail(Unreadable);
+        return;
+    }
+    readDecks([&](qint64 id) { return names.value(id); });
 }
 
 // The decks that hold cards, besides Default.
-bool AnkiCollection::Reader::readDecks(const std::function<QString(qint64)>& nameOf)
+void AnkiCollection::Reader::readDecks(const std::function<QString(qint64)>& nameOf)
 {
     if (!holdsOrdinaryTables({u"cards"_s}))
-        return true;
+        return;
     const bool stepped =
         forEachRow(prepare("SELECT DISTINCT did FROM cards ORDER BY did").get(), [&](sqlite3_stmt* row) {
             const qint64 deck = sqlite3_column_int64(row, 0);
@@ -334,7 +342,6 @@ bool AnkiCollection::Reader::readDecks(const std::function<QString(qint64)>& nam
         });
     if (!stepped)
         fail(Unreadable);
-    return stepped;
 }
 
 bool AnkiCollection::Reader::readNotes(const std::function<void(qint64, const AnkiNoteFields&)>& visit)

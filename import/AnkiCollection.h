@@ -22,6 +22,9 @@ struct sqlite3;
 constexpr qint64 LogModeOffset = 18;
 constexpr QByteArrayView WithoutLog("\x01\x01", 2);
 
+// Schema 18 declares its names in the collation unicase, registered on db as a plain case fold.
+void addUnicaseCollation(sqlite3* db);
+
 // The collection in the file at path. Schema 11 keeps note types and decks as JSON in the col
 // table, schema 18 in tables of their own; other schemas are refused.
 class AnkiCollection final

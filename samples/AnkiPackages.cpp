@@ -3,6 +3,7 @@
 // around them.
 #include "samples/AnkiPackages.h"
 
+#include "import/AnkiCollection.h"
 #include "samples/FileBytes.h"
 
 #include <QJsonArray>
@@ -54,19 +55,13 @@ void require(bool done, const char* what)
         throw std::runtime_error(what);
 }
 
-int compareUnicase(void*, int leftSize, const void* left, int rightSize, const void* right)
-{
-    return QString::fromUtf8(static_cast<const char*>(left), leftSize)
-        .compare(QString::fromUtf8(static_cast<const char*>(right), rightSize), Qt::CaseInsensitive);
-}
-
 class Writer final
 {
 public:
     explicit Writer(const QString& path)
     {
         require(sqlite3_open(path.toUtf8().constData(), &db_) == SQLITE_OK, "open");
-        sqlite3_create_collation(db_, "unicase", SQLITE_UTF8, nullptr, compareUnicase);
+        addUnicaseCollation(db_);
     }
     ~Writer()
     {
