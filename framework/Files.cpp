@@ -1,6 +1,7 @@
 // Files: the preferences folder, folder items and the text streams that read and write them.
 #include "framework/Files.h"
 
+#include "framework/PiecemealDevice.h"
 #include "framework/TestSeams.h"
 
 #include <QDir>
@@ -107,37 +108,6 @@ QString whyNotAFile(const QString& path)
     return info.isDir() ? u"it is a folder, not a file"_s : u"it is not an ordinary file"_s;
 }
 
-// Passes a file's bytes on up to a limit, then fails as a disk with a bad sector would.
-class FailingReader final : public QIODevice
-{
-public:
-    FailingReader(std::unique_ptr<QFile> file, qint64 limit) : file_(std::move(file)), limit_(limit)
-    {
-        open(ReadOnly | Unbuffered);
-    }
-
-    qint64 size() const override { return file_->size(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 allowed = std::min(maxSize, limit_ - passed_);
-        if (allowed <= 0) {
-            setErrorString(u"Input/output error"_s);
-            return -1;
-        }
-        const qint64 got = file_->read(data, allowed);
-        passed_ += std::max<qint64>(got, 0);
-        return got;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    std::unique_ptr<QFile> file_;
-    qint64 limit_;
-    qint64 passed_ = 0;
-};
-
 // Appends the device's bytes to those already read until it ends or limit bytes are there, with
 // room for expected bytes at first; nullopt when a read fails on the way.
 std::optional<QByteArray> readUntil(QIODevice& device, QByteArray bytes, qsizetype expected, qsizetype limit)
@@ -198,7 +168,7 @@ ByteFileRead FolderItem::OpenAsByteFile() const
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {nullptr, file->errorString()};
     if (const std::optional<qint64> limit = TestSeams::hooks::readFailsAfter(path_))
-        return {std::make_unique<FailingReader>(std::move(file), *limit), {}};
+        return {std::make_unique<PiecemealDevice>(std::move(file), PiecemealDevice::Whole, *limit), {}};
     return {std::move(file), {}};
 }
 

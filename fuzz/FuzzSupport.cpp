@@ -2,7 +2,6 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -76,18 +75,4 @@ QString scratchFolder()
     static const QTemporaryDir folder(QDir::tempPath() + u"/lexorino-fuzz-XXXXXX"_s);
     FUZZ_REQUIRE(folder.isValid());
     return folder.path();
-}
-
-void writeFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    FUZZ_REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_REQUIRE(file.write(bytes) == bytes.size());
-}
-
-QByteArray readFileBytes(const QString& path)
-{
-    QFile file(path);
-    FUZZ_REQUIRE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
 }

@@ -44,6 +44,3 @@ bool holdsTabOrLineEnd(QStringView text);
 
 // A folder of this process's own, removed when the process ends.
 QString scratchFolder();
-// Replaces the file at path with bytes.
-void writeFileBytes(const QString& path, const QByteArray& bytes);
-QByteArray readFileBytes(const QString& path);

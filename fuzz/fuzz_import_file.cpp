@@ -1,16 +1,15 @@
 // Fuzzes Load File's reading of a file in memory: row lines in UTF-16, UTF-8 or Windows-1252, told
 // apart by their bytes, and the forms of other programs' files, read as the file gives its bytes,
 // a few at a time or failing part-way, with Load File's refusals.
+#include "framework/PiecemealDevice.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ListRowChecks.h"
 #include "fuzz/PeerRowChecks.h"
-#include "fuzz/PiecemealDevice.h"
 #include "import/AnkiPackagePlugin.h"
 #include "import/ImportFile.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +18,7 @@ namespace {
 // The name only breaks a tie between forms, or marks an Anki package.
 const std::array<QString, 4> FileNames = {u"words.txt"_s, u"words.csv"_s, u"words.kvtml"_s, u"deck.apkg"_s};
 
-constexpr qint64 Whole = std::numeric_limits<qint64>::max();
+constexpr qint64 Whole = PiecemealDevice::Whole;
 
 // How the first byte says the file gives its bytes: bits 0-1 name it; bits 2-4 say 6 for reads
 // of at most 1, 4, 16 ... 16384 bytes, as bits 5-7 say, or 7 for a read that fails when it comes

@@ -11,6 +11,7 @@
 #include "import/ImportFile.h"
 #include "import/KvtmlReader.h"
 #include "import/RowLines.h"
+#include "samples/FileBytes.h"
 #include "scores/ScoreFile.h"
 #include "wordlist/KvtmlWriter.h"
 #include "wordlist/WordList.h"
@@ -107,16 +108,16 @@ void checkPreferencesFile(const QByteArray& bytes)
     if (bytes.isEmpty()) {
         QFile::remove(path);
         FUZZ_REQUIRE(loadedSoundSetting());
-        FUZZ_REQUIRE(readFileBytes(path) == "True\n");
+        FUZZ_REQUIRE(readFile(path) == "True\n");
     }
-    writeFileBytes(path, bytes);
+    FUZZ_REQUIRE(writeFile(path, bytes));
     SoundSetting setting;
     setting.load();
     const bool soundOn = setting.SoundFlag();
     TextInputStream stream(bytes, PreferencesEncoding);
     FUZZ_REQUIRE(soundOn == saysSoundOn(stream));
     setting.save();
-    FUZZ_REQUIRE(readFileBytes(path) == (soundOn ? "True\n" : "False\n"));
+    FUZZ_REQUIRE(readFile(path) == (soundOn ? "True\n" : "False\n"));
     FUZZ_REQUIRE(loadedSoundSetting() == soundOn);
 }
 

@@ -37,7 +37,7 @@ QString Fixture::preferencesFile(const QString& name) const
 
 void Fixture::writePreferencesFile(const QString& name, const QByteArray& bytes) const
 {
-    writeFile(preferencesFile(name), bytes);
+    QVERIFY(writeFile(preferencesFile(name), bytes));
 }
 
 QByteArray Fixture::readPreferencesFile(const QString& name) const

@@ -17,7 +17,7 @@ void makeFile(FileKind kind, const QString& path, const QByteArray& content)
 {
     switch (kind) {
     case FileKind::Ordinary:
-        writeFile(path, content);
+        QVERIFY(writeFile(path, content));
         return;
     case FileKind::Folder:
         QVERIFY(QDir().mkdir(path));
@@ -29,7 +29,7 @@ void makeFile(FileKind kind, const QString& path, const QByteArray& content)
         QVERIFY(QFile::link(u"/dev/zero"_s, path));
         return;
     case FileKind::FailingRead:
-        writeFile(path, content);
+        QVERIFY(writeFile(path, content));
         TestSeams::failReadingAfter(path, content.size() / 10);
         return;
     }

@@ -324,7 +324,7 @@ void MaintenanceTest::loadFile()
     QFETCH(Rows, rows);
     Maintenance& maintenance = withRows({{u"old"_s, u"viejo"_s}});
     const QString path = documentPath(u"import.txt"_s);
-    writeFile(path, content);
+    QVERIFY(writeFile(path, content));
     TestSeams::answerNextFileDialog(path);
     TestSeams::holdShift(shift);
     maintenance.LoadFile->Push();
@@ -487,7 +487,7 @@ void MaintenanceTest::loadFileOfAnotherProgram()
     QFETCH(QString, report);
     Maintenance& maintenance = withRows({{u"old"_s, u"viejo"_s}});
     const QString path = documentPath(fileName);
-    writeFile(path, peerFile(fileName));
+    QVERIFY(writeFile(path, peerFile(fileName)));
     TestSeams::answerNextFileDialog(path);
     TestSeams::answerNextMessage(MsgBoxOK);
     TestSeams::holdShift(shift);
@@ -509,7 +509,7 @@ void MaintenanceTest::loadFileOfAnAnkiPackage()
                   {7, {u"grande"_s, u"big"_s, QString()}, 3}};
     Maintenance& maintenance = withRows({{u"old"_s, u"viejo"_s}});
     const QString path = documentPath(u"Spanish_Top_Words.apkg"_s);
-    writeFile(path, currentPackage(deck));
+    QVERIFY(writeFile(path, currentPackage(deck)));
     TestSeams::answerNextFileDialog(path);
     TestSeams::answerNextMessage(MsgBoxOK);
     maintenance.LoadFile->Push();
@@ -546,7 +546,7 @@ void MaintenanceTest::loadFileWithTheSpanishFirstAsks()
     QFETCH(bool, told);
     Maintenance& maintenance = withRows({});
     const QString path = documentPath(u"words.txt"_s);
-    writeFile(path, "la mesa\tthe table\nel perro\tthe dog\nla casa\tthe house\n");
+    QVERIFY(writeFile(path, "la mesa\tthe table\nel perro\tthe dog\nla casa\tthe house\n"));
     TestSeams::answerNextFileDialog(path);
     TestSeams::answerNextMessage(answer);
     if (told)
@@ -615,7 +615,7 @@ void MaintenanceTest::fieldWithLineBreaksSurvivesTheQuit()
     QFETCH(QString, cell);
     Maintenance& maintenance = withRows({});
     const QString path = documentPath(fileName);
-    writeFile(path, content);
+    QVERIFY(writeFile(path, content));
     TestSeams::answerNextFileDialog(path);
     TestSeams::answerNextMessage(MsgBoxOK);
     maintenance.LoadFile->Push();
@@ -648,7 +648,7 @@ void MaintenanceTest::longCellIsPaintedCutAndKeptWhole()
     const QString cell = u"a long line "_s.repeated(length / 12 + 1).left(length);
     const QByteArray content = cell.toUtf8() + "\tuna línea larga\nbook\tlibro\n";
     const QString path = documentPath(u"long.txt"_s);
-    writeFile(path, content);
+    QVERIFY(writeFile(path, content));
     Maintenance& maintenance = withRows({});
     activate(&maintenance);
     TestSeams::answerNextFileDialog(path);
@@ -793,7 +793,7 @@ void MaintenanceTest::saveDialogGivesTheChosenTypeItsEnding()
     Maintenance& maintenance = withRows({{u"dog"_s, u"perro"_s}});
     const QByteArray old("old\tviejo\n");
     for (const QString& name : present)
-        writeFile(documentPath(name), old);
+        QVERIFY(writeFile(documentPath(name), old));
     for (const QString& name : typed)
         TestSeams::answerNextFileDialog(documentPath(name), filter);
     for (const int answer : answers)
