@@ -32,6 +32,7 @@ App::App() : Application(new MenuBar1, applicationVersion()), voice_(*defaultMen
     addMenuHandler(u"ScoresRepeatMistakes"_s, [this] { return _ScoresRepeatMistakes_Action(); });
     addMenuHandler(u"ScoresShowProgress"_s, [this] { return _ScoresShowProgress_Action(); });
     connect(&sound_, &SoundSetting::changed, this, &App::showSoundSetting);
+    connect(&words_.rows(), &ListModel::modelReset, this, [this] { quiz_.releaseTexts(); });
     tellFileFailures(*this, words_, scores_, sound_, history_);
     setWindowMakers();
 }
@@ -51,7 +52,8 @@ void App::setWindowMakers()
     Window::setMaker<Maintenance>([this] { return new Maintenance(words_, voice_); });
     Window::setMaker<GameScores>([this] { return new GameScores(scores_); });
     Window::setMaker<Congratulations>([this] {
-        auto* window = new Congratulations(scores_, quiz_.state());
+        auto* window =
+            new Congratulations(scores_, quiz_.state().Name, [this](const QString& name) { quiz_.rememberName(name); });
         connect(this, &Application::quitStarted, window, [this, window] {
             if (isUnattended())
                 window->enterBeforeSystemEnd();

@@ -76,15 +76,15 @@ void StartTest(benchmark::State& state, int pairs)
     }
 }
 
-// The first test on a list just loaded or changed, whose texts the working arrays do not hold yet.
+// The first test on a list just loaded or changed, whose texts the working arrays do not hold yet:
+// the quiz lets go of them, as it does when the list is replaced.
 void FirstTest(benchmark::State& state, int pairs)
 {
     Window1& window = startedWith(pairs);
     for (auto _ : state) {
         state.PauseTiming();
         window.Quit->Push();
-        sharedApp().quiz().state().WordArray.clear();
-        sharedApp().quiz().state().DescriptionArray.clear();
+        sharedApp().quiz().releaseTexts();
         state.ResumeTiming();
         window.StartTest->Push();
     }

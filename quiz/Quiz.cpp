@@ -55,6 +55,14 @@ void Quiz::reset()
     module1_.AnswerGivenFlag = false;
 }
 
+void Quiz::releaseTexts()
+{
+    if (running_)
+        return;
+    std::fill(module1_.WordArray.begin(), module1_.WordArray.end(), QString());
+    std::fill(module1_.DescriptionArray.begin(), module1_.DescriptionArray.end(), QString());
+}
+
 // The arrays take the whole list, also beyond the 5000 pairs they start with. The index of right
 // answers reads the list in the same pass.
 void Quiz::begin(const ListModel& words, QList<WordPair> repeatedPairs)

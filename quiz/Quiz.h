@@ -2,7 +2,7 @@
 // the judging and the score. The quiz owns the game's Module1 values, and only it writes those of a test.
 #pragma once
 
-#include "base/Module1.h"
+#include "quiz/Module1.h"
 #include "base/WordPair.h"
 #include "progress/TestRecord.h"
 #include "quiz/RightAnswers.h"
@@ -35,9 +35,10 @@ public:
         QString correctAnswer;
     };
 
-    // The values by their names in the game's rules; the name last entered is the Congratulations window's to write.
+    // The values by their names in the game's rules.
     const Module1& state() const { return module1_; }
-    Module1& state() { return module1_; }
+    // Keeps the name last entered for a high score, which the next entry offers again.
+    void rememberName(const QString& name) { module1_.Name = name; }
 
     qint32 points() const;
     // 1 to 20 while a test runs; 0 before its first question.
@@ -55,6 +56,10 @@ public:
     // No points, no question, nothing answered: the idle state and the start of a test. A finished
     // test leaves its last answer given; the next test's first question must take one.
     void reset();
+    // Lets go of the texts of a word list the player replaced, which the working arrays would
+    // otherwise keep alive until the next test; the arrays keep their size. Nothing while a test
+    // runs, whose list stays as it is.
+    void releaseTexts();
     // Starts a test on the pairs of a word list (column 0 the English, column 1 the Spanish): at
     // least MinimumPairs, unchanged until the test ends. A Repeat Mistakes test asks its pairs
     // first, in a random order, each found by its texts when its turn comes and skipped when the

@@ -1,7 +1,6 @@
 // The new-entry window: takes the name for a new high score and ranks it into the table.
 #include "scores/Congratulations.h"
 
-#include "base/Module1.h"
 #include "scores/GameScores.h"
 #include "scores/HighScoreTable.h"
 
@@ -9,9 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
-Congratulations::Congratulations(HighScoreTable& table, Module1& module1)
+Congratulations::Congratulations(HighScoreTable& table, QString lastName,
+                                 std::function<void(const QString&)> nameEntered)
     : Window({.title = u"Congratulations!"_s, .width = 358, .height = 95, .closeBox = true, .minimizeBox = true}),
-      table_(table), module1_(module1)
+      table_(table), lastName_(std::move(lastName)), nameEntered_(std::move(nameEntered))
 {
     StaticText1 =
         add<Label>(u"StaticText1"_s, Place{20, 20, 318, 20}, u"Congratulations!  Your score is in the top ten."_s,
@@ -30,7 +30,7 @@ Congratulations::Congratulations(HighScoreTable& table, Module1& module1)
 
 void Congratulations::Event_Open()
 {
-    NameField->setText(module1_.Name);
+    NameField->setText(lastName_);
 }
 
 void Congratulations::offer(qint32 score)
@@ -46,11 +46,12 @@ void Congratulations::NameField_TextChange()
 
 void Congratulations::Enter_Action()
 {
-    module1_.Name = NameField->text();
+    lastName_ = NameField->text();
+    nameEntered_(lastName_);
     Hide();
     // Made first: a Scores window made after a closed one reads the file, then shows the entry.
     GameScores& scores = GameScores::instance();
-    table_.enter(module1_.Name, score_);
+    table_.enter(lastName_, score_);
     scores.setLeft(600);
     scores.setTop(70);
     scores.Show();

@@ -4,16 +4,18 @@
 #include "framework/Controls.h"
 #include "framework/Window.h"
 
+#include <functional>
+
 class HighScoreTable;
-struct Module1;
 
 class Congratulations final : public Window
 {
     Q_OBJECT
 
 public:
-    // Enters scores into table; module1 keeps the name last entered.
-    Congratulations(HighScoreTable& table, Module1& module1);
+    // Enters scores into table. The name field starts with lastName, and each name entered is
+    // handed to nameEntered, which keeps it for the next window.
+    Congratulations(HighScoreTable& table, QString lastName, std::function<void(const QString&)> nameEntered);
     static Congratulations& instance() { return implicitInstance<Congratulations>(); }
 
     // Shows the window for a test's final score, which Enter enters. A window still open from an
@@ -43,5 +45,6 @@ private:
     // not change what enters the table.
     qint32 score_ = 0;
     HighScoreTable& table_;
-    Module1& module1_;
+    QString lastName_;
+    std::function<void(const QString&)> nameEntered_;
 };

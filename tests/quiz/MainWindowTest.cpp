@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -391,6 +393,22 @@ void MainWindowTest::quitButtonDiscardsTheTest()
     QCOMPARE(fixture_.readPreferencesFile(WordListFile), words);
     QCOMPARE(fixture_.readPreferencesFile(ScoreFile), scores);
     QCOMPARE(fixture_.readPreferencesFile(PreferencesFile), preferences);
+}
+
+// A list loaded after a test leaves the quiz holding none of the old list's texts.
+void MainWindowTest::replacedListIsLetGo()
+{
+    Window1& window = Window1::instance();
+    QTest::mouseClick(window.StartTest, Qt::LeftButton);
+    QTest::mouseClick(window.Quit, Qt::LeftButton);
+    const QList<QString>& english = app_->quiz().state().WordArray;
+    QVERIFY(!english.first().isNull());
+    const qsizetype size = english.size();
+    app_->words().replaceRows(std::vector<QString>(2 * 40, u"nuevo"_s));
+    QVERIFY(std::all_of(english.begin(), english.end(), [](const QString& text) { return text.isNull(); }));
+    QVERIFY(std::all_of(app_->quiz().state().DescriptionArray.begin(), app_->quiz().state().DescriptionArray.end(),
+                        [](const QString& text) { return text.isNull(); }));
+    QCOMPARE(english.size(), size);
 }
 
 void MainWindowTest::closingSavesAndQuits()

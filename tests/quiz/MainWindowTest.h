@@ -28,6 +28,7 @@ private Q_SLOTS:
     void wordListIsRefusedDuringATest_data();
     void wordListIsRefusedDuringATest();
     void quitButtonDiscardsTheTest();
+    void replacedListIsLetGo();
     void closingSavesAndQuits();
 
 private:

@@ -2,7 +2,7 @@
 // choice a player of a test picks.
 #include "tests/quiz/WordPairs.h"
 
-#include "base/Module1.h"
+#include "quiz/Module1.h"
 #include "framework/ListModel.h"
 
 using namespace Qt::StringLiterals;

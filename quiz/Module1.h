@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-// The quiz owns the one set of them; windows that show them are given it.
+// The quiz owns the one set of them and alone writes them; windows that show them read them.
 struct Module1
 {
     // The working arrays hold indices 0 to 5000 when the program starts.
