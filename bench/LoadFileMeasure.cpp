@@ -9,13 +9,21 @@
 #include "wordlist/Maintenance.h"
 #include "wordlist/WordList.h"
 
-void measureLoadFile(benchmark::State& state, const QString& path, Report report, int rows)
+#include <functional>
+
+namespace {
+
+// Pushes Load File once per iteration in a new Maintenance window, the file dialog answered with
+// path and, where report says so, the message that follows with OK. Before each load, untimed,
+// prepare runs and the peak memory starts to count.
+void loadEachIteration(benchmark::State& state, const QString& path, Report report,
+                       const std::function<void()>& prepare)
 {
     Window::destroyAll();
     Maintenance& maintenance = Maintenance::instance();
     for (auto _ : state) {
         state.PauseTiming();
-        sharedApp().words().clear();
+        prepare();
         const PeakMemory peak;
         TestSeams::answerNextFileDialog(path);
         if (report == Report::Shown)
@@ -24,6 +32,13 @@ void measureLoadFile(benchmark::State& state, const QString& path, Report report
         maintenance.LoadFile->Push();
         peak.count(state);
     }
+}
+
+} // namespace
+
+void measureLoadFile(benchmark::State& state, const QString& path, Report report, int rows)
+{
+    loadEachIteration(state, path, report, [] { sharedApp().words().clear(); });
     // A form told wrongly, or rows lost, would make the figures mean nothing.
     if (sharedApp().words().count() != rows || !TestSeams::unscriptedDialogs().isEmpty())
         state.SkipWithError("the file did not load its rows without a question");
@@ -31,18 +46,8 @@ void measureLoadFile(benchmark::State& state, const QString& path, Report report
 
 void measureRefusedLoad(benchmark::State& state, const QString& path, const QString& refusal)
 {
-    Window::destroyAll();
-    Maintenance& maintenance = Maintenance::instance();
     const int rows = sharedApp().words().count();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const PeakMemory peak;
-        TestSeams::answerNextFileDialog(path);
-        TestSeams::answerNextMessage(MsgBoxOK);
-        state.ResumeTiming();
-        maintenance.LoadFile->Push();
-        peak.count(state);
-    }
+    loadEachIteration(state, path, Report::Shown, [] {});
     const QStringList shown = TestSeams::shownMessages();
     if (shown.isEmpty() || !shown.last().contains(refusal) || sharedApp().words().count() != rows ||
         !TestSeams::unscriptedDialogs().isEmpty())

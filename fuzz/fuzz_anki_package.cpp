@@ -8,7 +8,6 @@
 #include "import/AnkiCollection.h"
 #include "import/AnkiDeck.h"
 #include "import/AnkiPackage.h"
-#include "import/AnkiPackagePlugin.h"
 #include "import/ImportSource.h"
 
 #include <QBuffer>
@@ -73,12 +72,6 @@ void readCollection(const QByteArray& bytes)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    setAnkiPackagePluginFolder(QStringLiteral(LEXORINO_ANKI_PACKAGE_FOLDER));
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

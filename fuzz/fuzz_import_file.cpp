@@ -5,7 +5,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ListRowChecks.h"
 #include "fuzz/PeerRowChecks.h"
-#include "import/AnkiPackagePlugin.h"
 #include "import/ImportFile.h"
 
 #include <algorithm>
@@ -110,12 +109,6 @@ void checkReading(const QByteArray& content, const Reading& reading, const Impor
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    setAnkiPackagePluginFolder(QStringLiteral(LEXORINO_ANKI_PACKAGE_FOLDER));
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
