@@ -5,7 +5,7 @@
 #include "app/MenuBar1.h"
 #include "app/PlayerMessages.h"
 #include "app/Version.h"
-#include "framework/Dialogs.h"
+#include "framework/widgets/Dialogs.h"
 #include "help/Help.h"
 #include "help/MenuBar2.h"
 #include "progress/Mistakes.h"
@@ -22,15 +22,15 @@ using namespace Qt::StringLiterals;
 
 App::App() : Application(new MenuBar1, applicationVersion()), voice_(*defaultMenuBar().Child(u"SoundSpeakSpanish"_s))
 {
-    addMenuHandler(u"HelpShow"_s, [this] { return _HelpShow_Action(); });
-    addMenuHandler(u"MaintenanceShow"_s, [this] { return _MaintenanceShow_Action(); });
-    addMenuHandler(u"CheckForUpdateCheckNow"_s, [this] { return _CheckForUpdateCheckNow_Action(); });
-    addMenuHandler(u"SoundOn"_s, [this] { return _SoundOn_Action(); });
-    addMenuHandler(u"SoundOff"_s, [this] { return _SoundOff_Action(); });
-    addMenuHandler(u"ScoresShowScores"_s, [this] { return _ScoresShowScores_Action(); });
-    addMenuHandler(u"LexorinoHelpAbout"_s, [this] { return _LexorinoHelpAbout_Action(); });
-    addMenuHandler(u"ScoresRepeatMistakes"_s, [this] { return _ScoresRepeatMistakes_Action(); });
-    addMenuHandler(u"ScoresShowProgress"_s, [this] { return _ScoresShowProgress_Action(); });
+    expectBound(addMenuHandler(u"HelpShow"_s, [this] { return _HelpShow_Action(); }));
+    expectBound(addMenuHandler(u"MaintenanceShow"_s, [this] { return _MaintenanceShow_Action(); }));
+    expectBound(addMenuHandler(u"CheckForUpdateCheckNow"_s, [this] { return _CheckForUpdateCheckNow_Action(); }));
+    expectBound(addMenuHandler(u"SoundOn"_s, [this] { return _SoundOn_Action(); }));
+    expectBound(addMenuHandler(u"SoundOff"_s, [this] { return _SoundOff_Action(); }));
+    expectBound(addMenuHandler(u"ScoresShowScores"_s, [this] { return _ScoresShowScores_Action(); }));
+    expectBound(addMenuHandler(u"LexorinoHelpAbout"_s, [this] { return _LexorinoHelpAbout_Action(); }));
+    expectBound(addMenuHandler(u"ScoresRepeatMistakes"_s, [this] { return _ScoresRepeatMistakes_Action(); }));
+    expectBound(addMenuHandler(u"ScoresShowProgress"_s, [this] { return _ScoresShowProgress_Action(); }));
     connect(&sound_, &SoundSetting::changed, this, &App::showSoundSetting);
     connect(&words_.rows(), &ListModel::modelReset, this, [this] { quiz_.releaseTexts(); });
     tellFileFailures(*this, words_, scores_, sound_, history_);
@@ -62,8 +62,10 @@ void App::setWindowMakers()
     });
     Window::setMaker<Progress>([this] { return new Progress(history_); });
     Window::setMaker<Help>([this] {
-        if (!helpBar_)
+        if (!helpBar_) {
             helpBar_ = new MenuBar2(this);
+            serve(*helpBar_);
+        }
         return new Help(*helpBar_);
     });
     Window::setMaker<AboutBox>([this] { return new AboutBox(version()); });

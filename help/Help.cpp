@@ -1,7 +1,7 @@
 // The Help window: the help text, editable while the window lives, with its own menu bar.
 #include "help/Help.h"
 
-#include "framework/Controls.h"
+#include "framework/widgets/Controls.h"
 #include "help/HelpPrinting.h"
 #include "help/HelpText.h"
 #include "help/MenuBar2.h"
@@ -30,7 +30,7 @@ Help::Help(MenuBar2& bar) : Window({.title = u"Help"_s, .width = 400, .height = 
 
 void Help::AddMenuHandlers()
 {
-    addMenuHandler(u"FilePrintHelp"_s, [this] { return _FilePrintHelp_Action(); });
+    expectBound(addMenuHandler(u"FilePrintHelp"_s, [this] { return _FilePrintHelp_Action(); }));
 }
 
 bool Help::_FilePrintHelp_Action()

@@ -5,10 +5,10 @@
 #include "base/SoundEffects.h"
 #include "base/SoundSetting.h"
 #include "base/SpanishVoice.h"
-#include "framework/Desktop.h"
-#include "framework/Dialogs.h"
-#include "framework/Sound.h"
-#include "framework/Text.h"
+#include "framework/core/Text.h"
+#include "framework/media/Sound.h"
+#include "framework/widgets/Desktop.h"
+#include "framework/widgets/Dialogs.h"
 #include "help/HelpPrinting.h"
 #include "progress/TestHistory.h"
 #include "scores/Congratulations.h"
@@ -94,8 +94,8 @@ Window1::Window1(Quiz& quiz, WordList& words, TestHistory& history, HighScoreTab
     connect(Timer3, &Timer::action, this, &Window1::Timer3_Action);
     connect(Kagi, &PushButton::action, this, &Window1::Kagi_Action);
 
-    addMenuHandler(u"FilePrintHelp"_s, [this] { return _FilePrintHelp_Action(); });
-    addMenuHandler(u"SoundSpeakSpanish"_s, [this] { return _SoundSpeakSpanish_Action(); });
+    expectBound(addMenuHandler(u"FilePrintHelp"_s, [this] { return _FilePrintHelp_Action(); }));
+    expectBound(addMenuHandler(u"SoundSpeakSpanish"_s, [this] { return _SoundSpeakSpanish_Action(); }));
 }
 
 void Window1::Event_Open()

@@ -2,10 +2,10 @@
 #include "wordlist/Maintenance.h"
 
 #include "base/SpanishVoice.h"
-#include "framework/Desktop.h"
-#include "framework/Dialogs.h"
-#include "framework/FileDialogs.h"
-#include "framework/Text.h"
+#include "framework/core/Text.h"
+#include "framework/widgets/Desktop.h"
+#include "framework/widgets/Dialogs.h"
+#include "framework/widgets/FileDialogs.h"
 #include "import/ImportFile.h"
 #include "import/ImportReport.h"
 #include "wordlist/WordList.h"
@@ -102,7 +102,11 @@ Maintenance::Maintenance(WordList& words, SpanishVoice& voice)
     connect(UseDefaultList, &PushButton::action, this, &Maintenance::UseDefaultList_Action);
     connect(CloseWindow, &PushButton::action, this, &Maintenance::CloseWindow_Action);
 
-    addMenuHandler(u"SoundSpeakSpanish"_s, [this] { return _SoundSpeakSpanish_Action(); });
+    const std::optional<QString> unbound =
+        addMenuHandler(u"SoundSpeakSpanish"_s, [this] { return _SoundSpeakSpanish_Action(); });
+    // Made without the program, as a test makes it, the window shows a bar with no menu to bind to.
+    if (!windowMenuBar().menus().isEmpty())
+        expectBound(unbound);
 }
 
 // The word list was read at start-up.

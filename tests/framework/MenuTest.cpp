@@ -93,16 +93,22 @@ void MenuTest::dispatchOrder()
     QStringList log;
     ProbeWindow& probe = ProbeWindow::instance();
     HiddenWindow& other = HiddenWindow::instance();
-    if (windowHandles)
-        probe.addMenuHandler(u"FilePrintHelp"_s, [&] {
-            log.append(u"window"_s);
-            return windowResult;
-        });
-    if (applicationHandles)
-        app_->addMenuHandler(u"FilePrintHelp"_s, [&] {
-            log.append(u"app"_s);
-            return false;
-        });
+    if (windowHandles) {
+        QCOMPARE(probe.addMenuHandler(u"FilePrintHelp"_s,
+                                      [&] {
+                                          log.append(u"window"_s);
+                                          return windowResult;
+                                      }),
+                 std::nullopt);
+    }
+    if (applicationHandles) {
+        QCOMPARE(app_->addMenuHandler(u"FilePrintHelp"_s,
+                                      [&] {
+                                          log.append(u"app"_s);
+                                          return false;
+                                      }),
+                 std::nullopt);
+    }
     if (activeIsProbe)
         activate(&probe);
     else
