@@ -97,7 +97,7 @@ void FilesTest::readLine()
     fixture_.writePreferencesFile(u"lines.txt"_s, bytes);
     const TextFileRead read = SpecialFolder::Preferences().Child(u"lines.txt"_s).OpenAsTextFile();
     QVERIFY(read.stream);
-    QCOMPARE(read.failure, QString());
+    QVERIFY(!read.failure);
     QCOMPARE(linesOf(*read.stream), lines);
 }
 
@@ -199,7 +199,7 @@ void FilesTest::failedWriteKeepsTheOldFile()
     QFETCH(int, lines);
     const QByteArray old("old\tviejo\n");
     fixture_.writePreferencesFile(u"words.txt"_s, old);
-    std::optional<QString> failure;
+    std::optional<FileFailure> failure;
     {
         const FileSizeLimit limit(4096);
         const auto stream = SpecialFolder::Preferences().Child(u"words.txt"_s).CreateTextFile();
@@ -208,7 +208,7 @@ void FilesTest::failedWriteKeepsTheOldFile()
         failure = stream->Close();
     }
     QVERIFY(failure.has_value());
-    QVERIFY(!failure->isEmpty());
+    QVERIFY(!failure->reason.isEmpty());
     QCOMPARE(fixture_.readPreferencesFile(u"words.txt"_s), old);
     QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::Files), QStringList{u"words.txt"_s});
 }
@@ -230,11 +230,13 @@ void FilesTest::onlyOrdinaryFilesAreReadAndWritten()
     makeFile(kind, item.path());
     const TextFileRead read = item.OpenAsTextFile();
     QVERIFY(!read.stream);
-    QCOMPARE(read.failure, reason);
+    QCOMPARE(read.failure->reason, reason);
 
     const auto stream = item.CreateTextFile();
     stream->WriteLine(u"never written"_s);
-    QCOMPARE(stream->Close(), reason);
+    const std::optional<FileFailure> failure = stream->Close();
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->reason, reason);
     QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList{u"odd"_s});
 }
@@ -246,7 +248,7 @@ void FilesTest::readErrorIsNotTheEnd()
     makeFile(FileKind::FailingRead, file.path(), content);
     const TextFileRead read = file.OpenAsTextFile();
     QVERIFY(!read.stream);
-    QCOMPARE(read.failure, u"Input/output error"_s);
+    QCOMPARE(read.failure->reason, u"Input/output error"_s);
 }
 
 void FilesTest::unfinishedSavesAreRemoved()
@@ -268,9 +270,9 @@ void FilesTest::uncreatableFileReportsWhy()
     const FolderItem impossible(fixture_.preferencesFile(u"plain-file/words.txt"_s));
     const auto stream = impossible.CreateTextFile();
     stream->WriteLine(u"lost"_s);
-    const std::optional<QString> failure = stream->Close();
+    const std::optional<FileFailure> failure = stream->Close();
     QVERIFY(failure.has_value());
-    QVERIFY(!failure->isEmpty());
+    QVERIFY(!failure->reason.isEmpty());
     QVERIFY(!impossible.Exists());
     QVERIFY(!impossible.OpenAsTextFile().stream);
 }
