@@ -18,11 +18,11 @@ public:
     FolderItem item() const;
 
     // Reads the file, first removing what saves cut short left beside it. A missing file is first
-    // written with defaultContent when there is one. The text; else no stream, with the reason
-    // when the file is there and cannot be read, or no reason when there is no file.
-    TextFileRead read(TextEncoding encoding, const Writer& defaultContent = {}) const;
-    // Replaces the file with what write writes; the reason when it could not, and the old file stays.
-    std::optional<QString> save(const Writer& write) const;
+    // written with defaultContent when there is one. The text, or the failure: NoFile when there
+    // is no file, not even one just made, which is no player's file to tell of until a save.
+    [[nodiscard]] TextFileRead read(TextEncoding encoding, const Writer& defaultContent = {}) const;
+    // Replaces the file with what write writes; the failure when it could not, and the old file stays.
+    [[nodiscard]] std::optional<FileFailure> save(const Writer& write) const;
 
 private:
     QString name_;

@@ -33,6 +33,6 @@ void SoundSetting::set(bool on)
 
 void SoundSetting::save()
 {
-    if (const std::optional<QString> failure = file_.save(word(on_)))
-        Q_EMIT saveFailed(file_.item().path(), *failure);
+    if (const std::optional<FileFailure> failure = file_.save(word(on_)))
+        Q_EMIT saveFailed(file_.item().path(), failure->reason);
 }

@@ -72,8 +72,8 @@ QString ankiField(const QString& text, int field)
 
 void commit(TextOutputStream& stream, const QString& path)
 {
-    if (const std::optional<QString> failure = stream.Close())
-        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(*failure));
+    if (const std::optional<FileFailure> failure = stream.Close())
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(failure->reason));
 }
 
 } // namespace

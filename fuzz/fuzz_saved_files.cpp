@@ -90,7 +90,7 @@ void checkScoreFile(const QByteArray& bytes)
     checkRanking(entries);
     FUZZ_REQUIRE(!writeScoreFile(file, entries).has_value());
     const ScoreFileRead read = readScoreFile(file);
-    FUZZ_REQUIRE(read.failure.isEmpty() && read.entries == entries);
+    FUZZ_REQUIRE(!read.failure && read.entries == entries);
 }
 
 bool loadedSoundSetting()

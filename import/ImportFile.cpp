@@ -69,7 +69,7 @@ ImportedRows readImportedRows(const FolderItem& file)
 {
     const ByteFileRead opened = file.OpenAsByteFile();
     if (!opened.device)
-        return refused(opened.failure);
+        return refused(opened.failure->reason);
     return readImportedRows(*opened.device, file.path());
 }
 

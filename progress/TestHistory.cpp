@@ -38,14 +38,20 @@ bool TestHistory::ensureRead()
     if (read_)
         return true;
     const TextFileRead fileRead = file_.read(HistoryFileEncoding);
-    std::optional<QList<TestRecord>> tests =
-        fileRead.stream ? readHistoryLines(*fileRead.stream) : std::optional(QList<TestRecord>());
-    QString failure = fileRead.failure;
-    if (!tests && failure.isEmpty())
-        failure = u"its first line does not name the columns of a test record"_s;
-    if (readFailure_.toTell(!failure.isEmpty()))
-        Q_EMIT readFailed(file_.item().path(), failure);
-    if (!failure.isEmpty())
+    std::optional<QList<TestRecord>> tests;
+    std::optional<QString> failure;
+    if (fileRead.stream) {
+        tests = readHistoryLines(*fileRead.stream);
+        if (!tests)
+            failure = u"its first line does not name the columns of a test record"_s;
+    } else if (fileRead.failure->kind == FileFailure::Kind::NoFile) {
+        tests.emplace();
+    } else {
+        failure = fileRead.failure->reason;
+    }
+    if (readFailure_.toTell(failure.has_value()))
+        Q_EMIT readFailed(file_.item().path(), *failure);
+    if (failure)
         return false;
     read_ = true;
     tests_ = std::move(*tests);
@@ -68,8 +74,8 @@ void TestHistory::keepWithinBounds()
 
 void TestHistory::save()
 {
-    const std::optional<QString> failure =
+    const std::optional<FileFailure> failure =
         file_.save([this](TextOutputStream& stream) { writeHistoryLines(stream, tests_); });
     if (saveFailure_.toTell(failure.has_value()))
-        Q_EMIT saveFailed(file_.item().path(), *failure);
+        Q_EMIT saveFailed(file_.item().path(), failure->reason);
 }

@@ -28,15 +28,15 @@ void HighScoreTable::load()
     rows_.appendRows(std::move(cells));
     // The file is written only when the table changes, so it stays as it is until the player
     // enters, renames or clears a score.
-    if (!read.failure.isEmpty())
-        Q_EMIT readFailed(file_.item().path(), read.failure);
+    if (read.failure && read.failure->kind != FileFailure::Kind::NoFile)
+        Q_EMIT readFailed(file_.item().path(), read.failure->reason);
 }
 
 void HighScoreTable::save()
 {
-    const std::optional<QString> failure = writeScoreFile(file_, entries());
+    const std::optional<FileFailure> failure = writeScoreFile(file_, entries());
     if (saveFailure_.toTell(failure.has_value()))
-        Q_EMIT saveFailed(file_.item().path(), *failure);
+        Q_EMIT saveFailed(file_.item().path(), failure->reason);
 }
 
 // The new entry joins below the ten as an eleventh row, which the bubble sort ranks and the

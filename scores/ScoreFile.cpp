@@ -44,10 +44,10 @@ ScoreFileRead readScoreFile(const PlayerFile& file)
         file.read(ScoreFileEncoding, [](TextOutputStream& stream) { writeScoreLines(stream, defaultScores()); });
     if (!read.stream)
         return {defaultScores(), read.failure};
-    return {readScoreLines(*read.stream), {}};
+    return {readScoreLines(*read.stream), std::nullopt};
 }
 
-std::optional<QString> writeScoreFile(const PlayerFile& file, const QList<ScoreEntry>& entries)
+std::optional<FileFailure> writeScoreFile(const PlayerFile& file, const QList<ScoreEntry>& entries)
 {
     return file.save([&entries](TextOutputStream& stream) { writeScoreLines(stream, entries); });
 }

@@ -17,7 +17,7 @@ ScoreEntry parseScoreLine(const QString& line);
 struct ScoreFileRead
 {
     QList<ScoreEntry> entries;
-    QString failure;
+    std::optional<FileFailure> failure;
 };
 
 // The ten entries of a high-score file's text: its first ten lines, a missing line read as an
@@ -27,8 +27,8 @@ QList<ScoreEntry> readScoreLines(TextInputStream& stream);
 // The ten entries of the file, which is first written with the default entries if it does not
 // exist. Missing lines read as empty entries and lines after the tenth are ignored. A file that
 // cannot be created or read gives the default entries.
-ScoreFileRead readScoreFile(const PlayerFile& file);
+[[nodiscard]] ScoreFileRead readScoreFile(const PlayerFile& file);
 
-// Replaces the file with the first ten entries, one line each. The reason when the file could
+// Replaces the file with the first ten entries, one line each. The failure when the file could
 // not be written; it then keeps its old content.
-std::optional<QString> writeScoreFile(const PlayerFile& file, const QList<ScoreEntry>& entries);
+[[nodiscard]] std::optional<FileFailure> writeScoreFile(const PlayerFile& file, const QList<ScoreEntry>& entries);

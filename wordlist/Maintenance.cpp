@@ -164,8 +164,8 @@ void Maintenance::saveFileData()
     const std::optional<FolderItem> chosen = dialog.ShowModal();
     if (!chosen)
         return;
-    if (const std::optional<QString> failure = words_.exportTo(*chosen))
-        MsgBox(u"The word list could not be saved to the file \"%1\": %2"_s.arg(chosen->path(), *failure),
+    if (const std::optional<FileFailure> failure = words_.exportTo(*chosen))
+        MsgBox(u"The word list could not be saved to the file \"%1\": %2"_s.arg(chosen->path(), failure->reason),
                MsgBoxCode::StopIcon);
 }
 

@@ -15,12 +15,12 @@ void WordList::load()
         rows_.appendRows(readRowLines(*read.stream));
         return;
     }
-    if (read.failure.isEmpty()) {
+    if (read.failure->kind == FileFailure::Kind::NoFile) {
         useDefaultList();
         return;
     }
     keepUnreadFile();
-    Q_EMIT readFailed(file_.item().path(), read.failure);
+    Q_EMIT readFailed(file_.item().path(), read.failure->reason);
 }
 
 void WordList::keepUnreadFile()
@@ -38,12 +38,12 @@ void WordList::save()
 {
     if (unreadFileKept_)
         return;
-    const std::optional<QString> failure = file_.save([this](TextOutputStream& stream) { write(stream, false); });
+    const std::optional<FileFailure> failure = file_.save([this](TextOutputStream& stream) { write(stream, false); });
     if (saveFailure_.toTell(failure.has_value()))
-        Q_EMIT saveFailed(file_.item().path(), *failure);
+        Q_EMIT saveFailed(file_.item().path(), failure->reason);
 }
 
-std::optional<QString> WordList::exportTo(const FolderItem& file) const
+std::optional<FileFailure> WordList::exportTo(const FolderItem& file) const
 {
     const bool kvtml = hasFileType(file.path(), u".kvtml");
     return file.WriteTextFile([this, kvtml](TextOutputStream& stream) { write(stream, kvtml); });

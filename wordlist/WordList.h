@@ -28,7 +28,7 @@ public:
     void save();
     // Writes the list to a file the player chose: KVTML when its name ends in ".kvtml", else row
     // lines. Why it failed when it did.
-    std::optional<QString> exportTo(const FolderItem& file) const;
+    [[nodiscard]] std::optional<FileFailure> exportTo(const FolderItem& file) const;
 
     // Orders the rows by one column, ascending; a stable sort.
     void sortBy(int column);

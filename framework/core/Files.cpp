@@ -98,14 +98,16 @@ qsizetype utf16Length(QByteArrayView utf8)
     return units;
 }
 
-// Why the item can be neither read nor written as a text file; empty when it can be tried. A
+// Why the item can be neither read nor written as a text file; nullopt when it can be tried. A
 // pipe in a file's place would hold the program up, and a device could feed it without end.
-QString whyNotAFile(const QString& path)
+std::optional<FileFailure> whyNotAFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
-        return {};
-    return info.isDir() ? u"it is a folder, not a file"_s : u"it is not an ordinary file"_s;
+        return std::nullopt;
+    if (info.isDir())
+        return FileFailure{FileFailure::Kind::Folder, u"it is a folder, not a file"_s};
+    return FileFailure{FileFailure::Kind::NotOrdinary, u"it is not an ordinary file"_s};
 }
 
 // Appends the device's bytes to those already read until it ends or limit bytes are there, with
@@ -153,23 +155,25 @@ TextFileRead FolderItem::OpenAsTextFile(TextEncoding encoding) const
 {
     ByteFileRead opened = OpenAsByteFile();
     if (!opened.device)
-        return {nullptr, opened.failure};
+        return {nullptr, std::move(opened.failure)};
     std::optional<QByteArray> bytes = readRemainingBytes(*opened.device);
     if (!bytes)
-        return {nullptr, opened.device->errorString()};
-    return {std::make_unique<TextInputStream>(std::move(*bytes), encoding), {}};
+        return {nullptr, FileFailure{FileFailure::Kind::ReadFailed, opened.device->errorString()}};
+    return {std::make_unique<TextInputStream>(std::move(*bytes), encoding), std::nullopt};
 }
 
 ByteFileRead FolderItem::OpenAsByteFile() const
 {
-    if (const QString reason = whyNotAFile(path_); !reason.isEmpty())
-        return {nullptr, reason};
+    if (std::optional<FileFailure> refusal = whyNotAFile(path_))
+        return {nullptr, std::move(refusal)};
     auto file = std::make_unique<QFile>(path_);
+    // What is missing is told apart from what is there and will not open: callers may expect no file.
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return {nullptr, file->errorString()};
+        return {nullptr,
+                FileFailure{Exists() ? FileFailure::Kind::Unopenable : FileFailure::Kind::NoFile, file->errorString()}};
     if (const std::optional<qint64> limit = TestSeams::hooks::readFailsAfter(path_))
-        return {std::make_unique<PiecemealDevice>(std::move(file), PiecemealDevice::Whole, *limit), {}};
-    return {std::move(file), {}};
+        return {std::make_unique<PiecemealDevice>(std::move(file), PiecemealDevice::Whole, *limit), std::nullopt};
+    return {std::move(file), std::nullopt};
 }
 
 std::optional<QByteArray> readRemainingBytes(QIODevice& device, QByteArray alreadyRead)
@@ -189,7 +193,7 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const
     return std::make_unique<TextOutputStream>(path_);
 }
 
-std::optional<QString> FolderItem::WriteTextFile(const std::function<void(TextOutputStream&)>& content) const
+std::optional<FileFailure> FolderItem::WriteTextFile(const std::function<void(TextOutputStream&)>& content) const
 {
     const std::unique_ptr<TextOutputStream> stream = CreateTextFile();
     content(*stream);
@@ -283,12 +287,13 @@ constexpr qsizetype OutputBlock = 1 << 20;
 
 } // namespace
 
-TextOutputStream::TextOutputStream(const QString& path) : file_(path), buffer_(OutputBlock, Qt::Uninitialized)
+TextOutputStream::TextOutputStream(const QString& path)
+    : file_(path), failure_(whyNotAFile(path)), buffer_(OutputBlock, Qt::Uninitialized)
 {
-    refusal_ = whyNotAFile(path);
     // Unbuffered: Qt's own buffer would write a small text only inside commit(), which then
     // replaces the old file even when that write failed.
-    opened_ = refusal_.isEmpty() && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!failure_ && !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(FileFailure::Kind::Uncreatable);
 }
 
 void TextOutputStream::Write(QStringView text)
@@ -310,24 +315,23 @@ void TextOutputStream::WriteLine(QStringView line)
 void TextOutputStream::flush()
 {
     // A write the disk took only part of is tried on, so that its failure gives the reason.
-    for (qsizetype written = 0; opened_ && !writeFailed_ && written < used_;) {
+    for (qsizetype written = 0; !failure_ && written < used_;) {
         const qint64 taken = file_.write(buffer_.constData() + written, used_ - written);
-        writeFailed_ = taken <= 0;
+        if (taken <= 0)
+            fail(FileFailure::Kind::WriteFailed);
         written += qsizetype(std::max<qint64>(taken, 0));
     }
     used_ = 0;
 }
 
-std::optional<QString> TextOutputStream::Close()
+std::optional<FileFailure> TextOutputStream::Close()
 {
     flush();
-    if (!writeFailed_ && opened_ && reachedTheDisk() && file_.commit())
-        return std::nullopt;
-    const QString reason = !refusal_.isEmpty()                     ? refusal_
-                           : file_.error() != QFileDevice::NoError ? file_.errorString()
-                                                                   : syncFailure_;
-    file_.cancelWriting();
-    return reason.isEmpty() ? u"not all of the text could be written to the disk"_s : reason;
+    if (!failure_ && reachedTheDisk() && !file_.commit())
+        fail(FileFailure::Kind::NotReplaced);
+    if (failure_)
+        file_.cancelWriting();
+    return failure_;
 }
 
 bool TextOutputStream::reachedTheDisk()
@@ -335,6 +339,12 @@ bool TextOutputStream::reachedTheDisk()
     // commit() ignores a failed sync; a network file system may tell of a full disk only there.
     if (::fsync(file_.handle()) == 0 || errno == EINVAL || errno == EROFS)
         return true;
-    syncFailure_ = QString::fromLocal8Bit(std::strerror(errno));
+    failure_ = FileFailure{FileFailure::Kind::WriteFailed, QString::fromLocal8Bit(std::strerror(errno))};
     return false;
+}
+
+void TextOutputStream::fail(FileFailure::Kind kind)
+{
+    const QString reason = file_.error() != QFileDevice::NoError ? file_.errorString() : QString();
+    failure_ = FileFailure{kind, reason.isEmpty() ? u"not all of the text could be written to the disk"_s : reason};
 }

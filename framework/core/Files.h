@@ -14,18 +14,48 @@ class QIODevice;
 class TextInputStream;
 class TextOutputStream;
 
+// Why a file could not be read or written: what was met, for the program to act on, and the
+// reason, for the player to be told.
+struct FileFailure
+{
+    enum class Kind {
+        // Nothing is at the path: no file, or no folder on the way to it.
+        NoFile,
+        // A folder is in the file's place.
+        Folder,
+        // A pipe, a device or another item that is no ordinary file is in its place.
+        NotOrdinary,
+        // The file is there but could not be opened, as when the player may not read it.
+        Unopenable,
+        // Reading failed part-way.
+        ReadFailed,
+        // The new content could not be started beside the file, as in a folder that cannot be written.
+        Uncreatable,
+        // Not all of the new content reached the disk: a write or the sync after it failed, as on
+        // a full disk.
+        WriteFailed,
+        // The new content was all written but could not take the old file's place.
+        NotReplaced,
+    };
+
+    Kind kind;
+    QString reason;
+};
+
 // A text file as read: its whole text as a stream, or why it could not be read whole.
 struct TextFileRead
 {
     std::unique_ptr<TextInputStream> stream;
-    QString failure;
+    // Set exactly when there is no stream.
+    std::optional<FileFailure> failure;
 };
 
 // A file opened to be read a block at a time, or why it could not be opened.
 struct ByteFileRead
 {
     std::unique_ptr<QIODevice> device;
-    QString failure;
+    // Set exactly when there is no device.
+    std::optional<FileFailure> failure;
 };
 
 // How the bytes of a text file are read.
@@ -48,15 +78,15 @@ public:
 
     // Reads the whole file. Only an ordinary file is read: a folder, a pipe or a device in its
     // place cannot be, and neither can a file whose reading fails part-way.
-    TextFileRead OpenAsTextFile(TextEncoding encoding = TextEncoding::UTF8) const;
+    [[nodiscard]] TextFileRead OpenAsTextFile(TextEncoding encoding = TextEncoding::UTF8) const;
     // Opens the file for its bytes, with the same refusals: for a reader that takes it a block at a
     // time instead of holding it whole.
-    ByteFileRead OpenAsByteFile() const;
+    [[nodiscard]] ByteFileRead OpenAsByteFile() const;
     // Starts a new content for the file; the old file stays until the stream's Close succeeds.
     std::unique_ptr<TextOutputStream> CreateTextFile() const;
-    // Replaces the file with what content writes to its stream; the reason when it could not be
+    // Replaces the file with what content writes to its stream; the failure when it could not be
     // written, and the old file stays.
-    std::optional<QString> WriteTextFile(const std::function<void(TextOutputStream&)>& content) const;
+    [[nodiscard]] std::optional<FileFailure> WriteTextFile(const std::function<void(TextOutputStream&)>& content) const;
 
 private:
     QString path_;
@@ -126,18 +156,17 @@ public:
     void Write(QStringView text);
     void WriteLine(QStringView line);
     void WriteLine(const QString& line) { WriteLine(QStringView(line)); }
-    // Commits the new content; the reason when the file could not be written.
-    [[nodiscard]] std::optional<QString> Close();
+    // Commits the new content; the failure when the file could not be written.
+    [[nodiscard]] std::optional<FileFailure> Close();
 
 private:
     void flush();
     bool reachedTheDisk();
+    void fail(FileFailure::Kind kind);
 
     QSaveFile file_;
-    bool opened_ = false;
-    bool writeFailed_ = false;
-    QString refusal_;
-    QString syncFailure_;
+    // The first failure met; nothing more is written after it.
+    std::optional<FileFailure> failure_;
     QStringEncoder encoder_{QStringEncoder::Utf8};
     QByteArray buffer_;
     qsizetype used_ = 0;

@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+enum class Access { Read, Write };
+
 QStringList linesOf(TextInputStream& stream)
 {
     QStringList lines;
@@ -97,7 +99,7 @@ void FilesTest::readLine()
     fixture_.writePreferencesFile(u"lines.txt"_s, bytes);
     const TextFileRead read = SpecialFolder::Preferences().Child(u"lines.txt"_s).OpenAsTextFile();
     QVERIFY(read.stream);
-    QCOMPARE(read.failure, QString());
+    QVERIFY(!read.failure);
     QCOMPARE(linesOf(*read.stream), lines);
 }
 
@@ -199,7 +201,7 @@ void FilesTest::failedWriteKeepsTheOldFile()
     QFETCH(int, lines);
     const QByteArray old("old\tviejo\n");
     fixture_.writePreferencesFile(u"words.txt"_s, old);
-    std::optional<QString> failure;
+    std::optional<FileFailure> failure;
     {
         const FileSizeLimit limit(4096);
         const auto stream = SpecialFolder::Preferences().Child(u"words.txt"_s).CreateTextFile();
@@ -208,7 +210,7 @@ void FilesTest::failedWriteKeepsTheOldFile()
         failure = stream->Close();
     }
     QVERIFY(failure.has_value());
-    QVERIFY(!failure->isEmpty());
+    QVERIFY(!failure->reason.isEmpty());
     QCOMPARE(fixture_.readPreferencesFile(u"words.txt"_s), old);
     QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::Files), QStringList{u"words.txt"_s});
 }
@@ -230,11 +232,13 @@ void FilesTest::onlyOrdinaryFilesAreReadAndWritten()
     makeFile(kind, item.path());
     const TextFileRead read = item.OpenAsTextFile();
     QVERIFY(!read.stream);
-    QCOMPARE(read.failure, reason);
+    QCOMPARE(read.failure->reason, reason);
 
     const auto stream = item.CreateTextFile();
     stream->WriteLine(u"never written"_s);
-    QCOMPARE(stream->Close(), reason);
+    const std::optional<FileFailure> failure = stream->Close();
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->reason, reason);
     QCOMPARE(QDir(fixture_.preferencesFolder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList{u"odd"_s});
 }
@@ -246,7 +250,63 @@ void FilesTest::readErrorIsNotTheEnd()
     makeFile(FileKind::FailingRead, file.path(), content);
     const TextFileRead read = file.OpenAsTextFile();
     QVERIFY(!read.stream);
-    QCOMPARE(read.failure, u"Input/output error"_s);
+    QCOMPARE(read.failure->reason, u"Input/output error"_s);
+}
+
+void FilesTest::failureSaysItsKind_data()
+{
+    // What is put at the first name of the path; nothing when there is none.
+    QTest::addColumn<std::optional<FileKind>>("put");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Access>("access");
+    QTest::addColumn<FileFailure::Kind>("kind");
+    using Kind = FileFailure::Kind;
+    const QString file = u"words.txt"_s;
+    const QString underAFile = u"plain-file/words.txt"_s;
+    const std::optional<FileKind> nothing;
+    QTest::newRow("no file, read") << nothing << file << Access::Read << Kind::NoFile;
+    QTest::newRow("a file where its folder should be, read")
+        << std::optional(FileKind::Ordinary) << underAFile << Access::Read << Kind::NoFile;
+    QTest::newRow("a file where its folder should be, written")
+        << std::optional(FileKind::Ordinary) << underAFile << Access::Write << Kind::Uncreatable;
+    QTest::newRow("folder, read") << std::optional(FileKind::Folder) << file << Access::Read << Kind::Folder;
+    QTest::newRow("folder, written") << std::optional(FileKind::Folder) << file << Access::Write << Kind::Folder;
+    QTest::newRow("named pipe, read") << std::optional(FileKind::Fifo) << file << Access::Read << Kind::NotOrdinary;
+    QTest::newRow("named pipe, written") << std::optional(FileKind::Fifo) << file << Access::Write << Kind::NotOrdinary;
+    QTest::newRow("link to an endless device, read")
+        << std::optional(FileKind::EndlessDevice) << file << Access::Read << Kind::NotOrdinary;
+    QTest::newRow("link to an endless device, written")
+        << std::optional(FileKind::EndlessDevice) << file << Access::Write << Kind::NotOrdinary;
+    QTest::newRow("read failing part-way")
+        << std::optional(FileKind::FailingRead) << file << Access::Read << Kind::ReadFailed;
+    QTest::newRow("written past the file-size limit")
+        << std::optional(FileKind::Ordinary) << file << Access::Write << Kind::WriteFailed;
+}
+
+// The program acts on the kind, and every kind still has its reason for the player.
+void FilesTest::failureSaysItsKind()
+{
+    QFETCH(std::optional<FileKind>, put);
+    QFETCH(QString, path);
+    QFETCH(Access, access);
+    QFETCH(FileFailure::Kind, kind);
+    if (put)
+        makeFile(*put, fixture_.preferencesFile(path.section(u'/', 0, 0)), QByteArray("cat\tgato\n").repeated(1000));
+    const FolderItem item(fixture_.preferencesFile(path));
+    std::optional<FileFailure> failure;
+    if (access == Access::Read) {
+        failure = item.OpenAsTextFile().failure;
+    } else {
+        // More than the limit allows: only a file that can be written at all fails by it.
+        const FileSizeLimit limit(4096);
+        failure = item.WriteTextFile([](TextOutputStream& stream) {
+            for (int i = 0; i < 2000; ++i)
+                stream.WriteLine(u"a line that will not fit\tuna línea"_s);
+        });
+    }
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->kind, kind);
+    QVERIFY(!failure->reason.isEmpty());
 }
 
 void FilesTest::unfinishedSavesAreRemoved()
@@ -268,9 +328,9 @@ void FilesTest::uncreatableFileReportsWhy()
     const FolderItem impossible(fixture_.preferencesFile(u"plain-file/words.txt"_s));
     const auto stream = impossible.CreateTextFile();
     stream->WriteLine(u"lost"_s);
-    const std::optional<QString> failure = stream->Close();
+    const std::optional<FileFailure> failure = stream->Close();
     QVERIFY(failure.has_value());
-    QVERIFY(!failure->isEmpty());
+    QVERIFY(!failure->reason.isEmpty());
     QVERIFY(!impossible.Exists());
     QVERIFY(!impossible.OpenAsTextFile().stream);
 }

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void onlyOrdinaryFilesAreReadAndWritten_data();
     void onlyOrdinaryFilesAreReadAndWritten();
     void readErrorIsNotTheEnd();
+    void failureSaysItsKind_data();
+    void failureSaysItsKind();
     void unfinishedSavesAreRemoved();
     void uncreatableFileReportsWhy();
     void streamDroppedWithoutCloseKeepsTheOldFile();

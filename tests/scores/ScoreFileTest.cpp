@@ -32,7 +32,7 @@ void ScoreFileTest::missingFileIsWrittenWithDefaults()
 {
     const ScoreFileRead read = readScoreFile(highScoreFile());
     QCOMPARE(compactOf(read.entries), QStringList(10, u" :0"_s));
-    QCOMPARE(read.failure, QString());
+    QVERIFY(!read.failure);
     QCOMPARE(fixture_.readPreferencesFile(FileName), QByteArray(" \t0\n").repeated(10));
 }
 
@@ -72,7 +72,7 @@ void ScoreFileTest::readsTheFirstTenLines()
 
     const ScoreFileRead read = readScoreFile(highScoreFile());
     QCOMPARE(compactOf(read.entries), entries);
-    QCOMPARE(read.failure, QString());
+    QVERIFY(!read.failure);
     // Reading never rewrites a file that exists.
     QCOMPARE(fixture_.readPreferencesFile(FileName), file);
 }
@@ -95,16 +95,19 @@ void ScoreFileTest::writesTenLinesOfNameTabScore()
 void ScoreFileTest::unusableFileGivesDefaults_data()
 {
     QTest::addColumn<Obstacle>("obstacle");
-    // Only a file that is there and cannot be read is the player's to be told of.
+    // Only a file that is there and cannot be read is the player's to be told of: no file is not.
+    QTest::addColumn<FileFailure::Kind>("kind");
     QTest::addColumn<QString>("failure");
     QTest::newRow("a folder where the file should be")
-        << Obstacle::FolderAtTheFilesPlace << u"it is a folder, not a file"_s;
-    QTest::newRow("a file where the folder should be") << Obstacle::FileAtTheFoldersPlace << QString();
+        << Obstacle::FolderAtTheFilesPlace << FileFailure::Kind::Folder << u"it is a folder, not a file"_s;
+    QTest::newRow("a file where the folder should be")
+        << Obstacle::FileAtTheFoldersPlace << FileFailure::Kind::NoFile << u"Not a directory"_s;
 }
 
 void ScoreFileTest::unusableFileGivesDefaults()
 {
     QFETCH(Obstacle, obstacle);
+    QFETCH(FileFailure::Kind, kind);
     QFETCH(QString, failure);
     if (obstacle == Obstacle::FolderAtTheFilesPlace) {
         QVERIFY(QDir(fixture_.preferencesFolder()).mkdir(FileName));
@@ -116,7 +119,9 @@ void ScoreFileTest::unusableFileGivesDefaults()
     // One attempt to make the file, then the defaults in memory.
     const ScoreFileRead read = readScoreFile(highScoreFile());
     QCOMPARE(read.entries, defaultScores());
-    QCOMPARE(read.failure, failure);
+    QVERIFY(read.failure);
+    QCOMPARE(read.failure->kind, kind);
+    QCOMPARE(read.failure->reason, failure);
     QVERIFY(writeScoreFile(highScoreFile(), entriesOf({u"Ana:5"_s})).has_value());
     QCOMPARE(readScoreFile(highScoreFile()).entries, defaultScores());
     if (obstacle == Obstacle::FolderAtTheFilesPlace)
@@ -128,21 +133,27 @@ void ScoreFileTest::unusableFileGivesDefaults()
 void ScoreFileTest::unreadableFileIsToldAndKept_data()
 {
     QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<FileFailure::Kind>("failureKind");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("read error part-way") << FileKind::FailingRead << u"Input/output error"_s;
-    QTest::newRow("named pipe") << FileKind::Fifo << u"it is not an ordinary file"_s;
-    QTest::newRow("link to an endless device") << FileKind::EndlessDevice << u"it is not an ordinary file"_s;
+    QTest::newRow("read error part-way") << FileKind::FailingRead << FileFailure::Kind::ReadFailed
+                                         << u"Input/output error"_s;
+    QTest::newRow("named pipe") << FileKind::Fifo << FileFailure::Kind::NotOrdinary << u"it is not an ordinary file"_s;
+    QTest::newRow("link to an endless device")
+        << FileKind::EndlessDevice << FileFailure::Kind::NotOrdinary << u"it is not an ordinary file"_s;
 }
 
 void ScoreFileTest::unreadableFileIsToldAndKept()
 {
     QFETCH(FileKind, kind);
+    QFETCH(FileFailure::Kind, failureKind);
     QFETCH(QString, failure);
     const QByteArray content = fileOfEntries(tenEntries({u"Ana:120"_s, u"Bo:95"_s}));
     makeFile(kind, fixture_.preferencesFile(FileName), content);
     const ScoreFileRead read = readScoreFile(highScoreFile());
     QCOMPARE(read.entries, defaultScores());
-    QCOMPARE(read.failure, failure);
+    QVERIFY(read.failure);
+    QCOMPARE(read.failure->kind, failureKind);
+    QCOMPARE(read.failure->reason, failure);
     // Reading never replaces what it could not read.
     const bool ordinary = kind == FileKind::FailingRead;
     QCOMPARE(kindOf(fixture_.preferencesFile(FileName)), ordinary ? FileKind::Ordinary : kind);

@@ -70,7 +70,8 @@ QString writtenKvtml(const Rows& rows, const QString& path)
 {
     const auto stream = FolderItem(path).CreateTextFile();
     writeKvtml(*stream, int(rows.size()), [&rows](int row, int column) -> const QString& { return rows[row][column]; });
-    return stream->Close().value_or(QString());
+    const std::optional<FileFailure> failure = stream->Close();
+    return failure ? failure->reason : QString();
 }
 
 } // namespace
