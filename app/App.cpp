@@ -18,6 +18,8 @@
 #include "update/updateWindow.h"
 #include "wordlist/Maintenance.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 App::App() : Application(new MenuBar1, applicationVersion()), voice_(*defaultMenuBar().Child(u"SoundSpeakSpanish"_s))
@@ -67,8 +69,15 @@ void App::setWindowMakers()
         return new Help(*helpBar_);
     });
     Window::setMaker<AboutBox>([this] { return new AboutBox(version()); });
-    Window::setMaker<selfTest>([this] { return new selfTest(version()); });
-    Window::setMaker<updateWindow>([this] { return new updateWindow(version()); });
+    // Nothing follows the check in the Self Test window, however the update window ended.
+    Window::setMaker<selfTest>(
+        [this] { return new selfTest(version(), [] { std::ignore = updateWindow::instance().ShowModal(); }); });
+    Window::setMaker<updateWindow>([this] {
+        return new updateWindow(version(), [] {
+            if (selfTest* window = Window::existingInstance<selfTest>())
+                window->Close();
+        });
+    });
 }
 
 // The speech service can take seconds to answer, so it is asked only once the player sees the game.
