@@ -54,8 +54,9 @@ void App::setWindowMakers()
     Window::setMaker<Maintenance>([this] { return new Maintenance(words_, voice_); });
     Window::setMaker<GameScores>([this] { return new GameScores(scores_); });
     Window::setMaker<Congratulations>([this] {
-        auto* window =
-            new Congratulations(scores_, quiz_.state().Name, [this](const QString& name) { quiz_.rememberName(name); });
+        auto* window = new Congratulations(
+            scores_, quiz_.state().Name, [this](const QString& name) { quiz_.rememberName(name); },
+            &GameScores::instance);
         connect(this, &Application::quitStarted, window, [this, window] {
             if (isUnattended())
                 window->enterBeforeSystemEnd();
