@@ -1,5 +1,5 @@
-// The application object: it makes the program's data, gives each window the data it shows, and
-// serves the menu commands of the application.
+// The application object: it makes the program's data, gives each window the data it shows and
+// the other windows it reaches, and serves the menu commands of the application.
 #include "app/App.h"
 
 #include "app/MenuBar1.h"
@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "framework/Dialogs.h"
 #include "help/Help.h"
+#include "help/HelpPrinting.h"
 #include "help/MenuBar2.h"
 #include "progress/Mistakes.h"
 #include "progress/Progress.h"
@@ -21,6 +22,16 @@
 #include <tuple>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// "Print Help", from the main window and the Help window alike.
+bool printHelp()
+{
+    return printHelpText(&Help::instance);
+}
+
+} // namespace
 
 App::App() : Application(new MenuBar1, applicationVersion()), voice_(*defaultMenuBar().Child(u"SoundSpeakSpanish"_s))
 {
@@ -47,7 +58,12 @@ App::~App()
 void App::setWindowMakers()
 {
     Window::setMaker<Window1>([this] {
-        auto* window = new Window1(quiz_, words_, history_, scores_, sound_, effects_, voice_);
+        auto* window = new Window1(quiz_, words_, history_, scores_, sound_, effects_, voice_,
+                                   {.openScores = &Window::existingInstance<GameScores>,
+                                    .openMaintenance = &Window::existingInstance<Maintenance>,
+                                    .maintenance = &Maintenance::instance,
+                                    .congratulations = &Congratulations::instance,
+                                    .printHelp = &printHelp});
         connect(window, &Window1::closed, this, &Application::Quit);
         return window;
     });
@@ -67,7 +83,7 @@ void App::setWindowMakers()
     Window::setMaker<Help>([this] {
         if (!helpBar_)
             helpBar_ = new MenuBar2(this);
-        return new Help(*helpBar_);
+        return new Help(*helpBar_, &printHelp);
     });
     Window::setMaker<AboutBox>([this] { return new AboutBox(version()); });
     // Nothing follows the check in the Self Test window, however the update window ended.
