@@ -5,7 +5,7 @@
 #include "app/MenuBar1.h"
 #include "app/PlayerMessages.h"
 #include "app/Version.h"
-#include "framework/Dialogs.h"
+#include "framework/widgets/Dialogs.h"
 #include "help/Help.h"
 #include "help/HelpPrinting.h"
 #include "help/MenuBar2.h"

@@ -5,7 +5,7 @@
 #include "base/SoundEffects.h"
 #include "base/SoundSetting.h"
 #include "base/SpanishVoice.h"
-#include "framework/Application.h"
+#include "framework/widgets/Application.h"
 #include "progress/TestHistory.h"
 #include "quiz/Quiz.h"
 #include "scores/HighScoreTable.h"

@@ -1,7 +1,7 @@
 // The application's menu bar, also the main window's.
 #include "app/MenuBar1.h"
 
-#include "framework/Menus.h"
+#include "framework/widgets/Menus.h"
 
 using namespace Qt::StringLiterals;
 

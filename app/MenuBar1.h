@@ -1,7 +1,7 @@
 // The application's menu bar, also the main window's.
 #pragma once
 
-#include "framework/Menus.h"
+#include "framework/widgets/Menus.h"
 
 class MenuBar1 final : public MenuBar
 {

@@ -2,7 +2,7 @@
 #include "app/PlayerMessages.h"
 
 #include "base/SoundSetting.h"
-#include "framework/Dialogs.h"
+#include "framework/widgets/Dialogs.h"
 #include "progress/TestHistory.h"
 #include "scores/HighScoreTable.h"
 #include "wordlist/WordList.h"

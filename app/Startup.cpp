@@ -1,8 +1,8 @@
 // The program's start-up, in its fixed order.
 #include "app/Startup.h"
 
-#include "framework/Dialogs.h"
-#include "framework/OneCopy.h"
+#include "framework/network/OneCopy.h"
+#include "framework/widgets/Dialogs.h"
 #include "quiz/Window1.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Starts Lexorino.
 #include "app/CommandLine.h"
 #include "app/Startup.h"
-#include "framework/Files.h"
-#include "framework/OneCopy.h"
+#include "framework/core/Files.h"
+#include "framework/network/OneCopy.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // The built-in default word list: 1840 English–Spanish pairs compiled into the program.
 #include "base/DefaultWordList.h"
 
-#include "framework/Files.h"
-#include "framework/Text.h"
+#include "framework/core/Files.h"
+#include "framework/core/Text.h"
 
 using namespace Qt::StringLiterals;
 

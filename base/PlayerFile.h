@@ -2,7 +2,7 @@
 // and the sound setting are read and saved.
 #pragma once
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 
 #include <functional>
 #include <optional>

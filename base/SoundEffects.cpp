@@ -2,7 +2,7 @@
 #include "base/SoundEffects.h"
 
 #include "base/SoundSetting.h"
-#include "framework/Sound.h"
+#include "framework/media/Sound.h"
 
 Sound* SoundEffects::loadOnce(Slot& slot, const char* fileName)
 {

@@ -1,7 +1,7 @@
 // Whether the sound effects are on: the one value, its file, and the news of each change.
 #include "base/SoundSetting.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 // The Spanish spoken aloud when the player asks, and the Sound menu item that asks for it.
 #include "base/SpanishVoice.h"
 
-#include "framework/Menus.h"
-#include "framework/Text.h"
+#include "framework/core/Text.h"
+#include "framework/widgets/Menus.h"
 
 using namespace Qt::StringLiterals;
 

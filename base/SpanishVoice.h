@@ -1,7 +1,7 @@
 // The Spanish spoken aloud when the player asks, and the Sound menu item that asks for it.
 #pragma once
 
-#include "framework/Speech.h"
+#include "framework/media/Speech.h"
 
 class MenuItem;
 

@@ -4,8 +4,8 @@
 
 #include "app/App.h"
 #include "bench/RatioReporter.h"
-#include "framework/TestSeams.h"
-#include "framework/Window.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Window.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "app/App.h"
 #include "bench/BenchMain.h"
 #include "bench/PeakMemory.h"
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
 #include "wordlist/Maintenance.h"
 #include "wordlist/WordList.h"
 

@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "bench/BenchMain.h"
 #include "bench/WordListGenerator.h"
-#include "framework/ListModel.h"
+#include "framework/core/ListModel.h"
 #include "quiz/Window1.h"
 #include "scores/HighScoreTable.h"
 #include "wordlist/WordList.h"

@@ -5,7 +5,7 @@
 #include "bench/PeakMemory.h"
 #include "bench/ReadFloor.h"
 #include "bench/WordListGenerator.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
 #include "wordlist/Maintenance.h"
 #include "wordlist/WordList.h"
 

@@ -1,7 +1,7 @@
 // Realistic word lists for the benchmarks: accented UTF-8 phrases of one to six words, in four forms.
 #include "bench/WordListGenerator.h"
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "samples/AnkiPackages.h"
 #include "wordlist/KvtmlWriter.h"
 #include "wordlist/SpanishOrder.h"

@@ -1,8 +1,8 @@
 // The application object: the default menu bar, the version record, menu handlers and Quit.
-#include "framework/Application.h"
+#include "framework/widgets/Application.h"
 
-#include "framework/QuitSignals.h"
-#include "framework/Window.h"
+#include "framework/core/QuitSignals.h"
+#include "framework/widgets/Window.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The application object: the default menu bar, the version record, menu handlers and Quit.
 #pragma once
 
-#include "framework/Menus.h"
+#include "framework/widgets/Menus.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 // The controls a window declares in its table: each is the Qt widget itself, named as in the table.
-#include "framework/Controls.h"
+#include "framework/widgets/Controls.h"
 
-#include "framework/Fonts.h"
-#include "framework/Text.h"
+#include "framework/core/Text.h"
+#include "framework/widgets/Fonts.h"
 
 void applyTable(QWidget* control, const QString& name, const Place& place, const Style& style)
 {

@@ -1,7 +1,7 @@
 // What the program asks of the desktop: opening addresses and reading the keyboard's state.
-#include "framework/Desktop.h"
+#include "framework/widgets/Desktop.h"
 
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // Modal messages: MsgBox, MessageDialog and Beep.
-#include "framework/Dialogs.h"
+#include "framework/widgets/Dialogs.h"
 
-#include "framework/Application.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Application.h"
 
 #include <QApplication>
 #include <QDialog>

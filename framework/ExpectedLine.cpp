@@ -1,5 +1,5 @@
 // One line that a peer on a local socket must send, checked as its bytes arrive.
-#include "framework/ExpectedLine.h"
+#include "framework/core/ExpectedLine.h"
 
 #include <algorithm>
 

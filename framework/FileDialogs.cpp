@@ -1,8 +1,8 @@
 // The open and save dialogs, which let the player choose a file.
-#include "framework/FileDialogs.h"
+#include "framework/widgets/FileDialogs.h"
 
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // The open and save dialogs, which let the player choose a file.
 #pragma once
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // Files: the preferences folder, folder items and the text streams that read and write them.
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 
-#include "framework/PiecemealDevice.h"
-#include "framework/TestSeams.h"
+#include "framework/core/PiecemealDevice.h"
+#include "framework/core/TestSeams.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Fonts by the family names that the windows' tables and the printouts give.
-#include "framework/Fonts.h"
+#include "framework/widgets/Fonts.h"
 
 using namespace Qt::StringLiterals;
 

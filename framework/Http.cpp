@@ -1,7 +1,7 @@
 // The HTTP client: one GET at a time, answered by events on the event thread.
-#include "framework/Http.h"
+#include "framework/network/Http.h"
 
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>

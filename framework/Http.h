@@ -1,7 +1,7 @@
 // The HTTP client: one GET at a time, answered by events on the event thread.
 #pragma once
 
-#include "framework/HttpReply.h"
+#include "framework/core/HttpReply.h"
 
 #include <QObject>
 #include <QPointer>

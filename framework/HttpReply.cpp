@@ -1,6 +1,6 @@
 // An HTTP/1.0 reply read as a server sends it, in pieces of any size: its head, its content within
 // the limits, and where a redirect leads. No socket: the HTTP client feeds it what arrives.
-#include "framework/HttpReply.h"
+#include "framework/core/HttpReply.h"
 
 #include <algorithm>
 

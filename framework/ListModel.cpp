@@ -1,5 +1,5 @@
 // The rows of a Listbox: plain text cells in a model that stays fast at a million rows.
-#include "framework/ListModel.h"
+#include "framework/core/ListModel.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
 // A list of rows of text cells: a table view over a plain model it is given, fast at a million rows.
-#include "framework/Listbox.h"
+#include "framework/widgets/Listbox.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

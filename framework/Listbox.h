@@ -1,8 +1,8 @@
 // A list of rows of text cells: a table view over a plain model it is given, fast at a million rows.
 #pragma once
 
-#include "framework/Controls.h"
-#include "framework/ListModel.h"
+#include "framework/core/ListModel.h"
+#include "framework/widgets/Controls.h"
 
 #include <QTableView>
 

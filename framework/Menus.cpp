@@ -1,7 +1,7 @@
 // Menu bars and their items, shared by every window that shows them.
-#include "framework/Menus.h"
+#include "framework/widgets/Menus.h"
 
-#include "framework/Application.h"
+#include "framework/widgets/Application.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,9 +1,9 @@
 // One running copy of the program per preferences folder, since two would overwrite each other's files.
-#include "framework/OneCopy.h"
+#include "framework/network/OneCopy.h"
 
-#include "framework/ExpectedLine.h"
-#include "framework/OneCopyLines.h"
-#include "framework/Timer.h"
+#include "framework/core/ExpectedLine.h"
+#include "framework/core/OneCopyLines.h"
+#include "framework/core/Timer.h"
 
 #include <QCryptographicHash>
 #include <QDir>

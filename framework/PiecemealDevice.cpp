@@ -1,6 +1,6 @@
 // A device over another that hands out its bytes a few at a time, and may fail part-way through as
 // a disk with a bad sector does.
-#include "framework/PiecemealDevice.h"
+#include "framework/core/PiecemealDevice.h"
 
 #include <QBuffer>
 

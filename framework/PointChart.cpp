@@ -1,6 +1,6 @@
 // A chart of values in their order: each value a point, some marked apart, and a line through
 // other values, drawn on QPainter over a fixed value axis.
-#include "framework/PointChart.h"
+#include "framework/widgets/PointChart.h"
 
 #include <QPainter>
 #include <QPainterPath>

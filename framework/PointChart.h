@@ -2,7 +2,7 @@
 // other values, drawn on QPainter over a fixed value axis.
 #pragma once
 
-#include "framework/Controls.h"
+#include "framework/widgets/Controls.h"
 
 #include <QPointF>
 #include <QWidget>

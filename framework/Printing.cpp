@@ -1,10 +1,10 @@
 // Printing: the print dialog, a page context measured in points, and a printer of a text area's text.
-#include "framework/Printing.h"
+#include "framework/print/Printing.h"
 
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Fonts.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Dialogs.h"
+#include "framework/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

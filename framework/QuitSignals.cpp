@@ -1,5 +1,5 @@
 // Turns the system's requests to end the program (SIGTERM, SIGINT, SIGHUP) into an event.
-#include "framework/QuitSignals.h"
+#include "framework/core/QuitSignals.h"
 
 #include <QSocketNotifier>
 

@@ -1,5 +1,5 @@
 // The program's one source of randomness.
-#include "framework/Random.h"
+#include "framework/core/Random.h"
 
 std::mt19937_64& randomSource()
 {

@@ -1,7 +1,7 @@
 // Sound effects played from files compiled into the program.
-#include "framework/Sound.h"
+#include "framework/media/Sound.h"
 
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

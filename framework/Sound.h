@@ -1,7 +1,7 @@
 // Sound effects played from files compiled into the program.
 #pragma once
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 // Text spoken aloud in one language by the system's speech service. The service can take seconds
 // to answer, or never answer: it runs on a thread of its own, and nothing ever waits for it.
-#include "framework/Speech.h"
+#include "framework/media/Speech.h"
 
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
 
 #include <QTextToSpeech>
 #include <QThread>

@@ -1,8 +1,8 @@
 // Test seams: the scripted answers and the records of what the program did.
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
 
-#include "framework/Random.h"
-#include "framework/Timer.h"
+#include "framework/core/Random.h"
+#include "framework/core/Timer.h"
 
 #include <QHash>
 #include <QQueue>

@@ -1,5 +1,5 @@
 // The text functions the program is written with, and the framework's text equality.
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 // Single-shot timers that a window declares among its controls.
-#include "framework/Timer.h"
+#include "framework/core/Timer.h"
 
 Timer::Timer(QObject* parent, const QString& name, int period) : QObject(parent)
 {

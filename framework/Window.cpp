@@ -1,8 +1,8 @@
 // Windows: fixed-size top-level windows, one implicit instance per class.
-#include "framework/Window.h"
+#include "framework/widgets/Window.h"
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/widgets/Application.h"
+#include "framework/widgets/Controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>

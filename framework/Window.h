@@ -1,7 +1,7 @@
 // Windows: fixed-size top-level windows, one implicit instance per class.
 #pragma once
 
-#include "framework/Menus.h"
+#include "framework/widgets/Menus.h"
 
 #include <QMainWindow>
 

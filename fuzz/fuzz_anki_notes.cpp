@@ -1,5 +1,5 @@
 // Fuzzes the reader of Anki's "Notes in Plain Text" export, and the making of plain text from HTML.
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PeerRowChecks.h"
 #include "import/AnkiNotes.h"

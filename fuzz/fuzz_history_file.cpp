@@ -1,6 +1,6 @@
 // Fuzzes the reader of the record of tests on the file's text in memory, and what the Progress
 // window and Repeat Mistakes draw from what it read.
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "progress/HistoryFile.h"
 #include "progress/Mistakes.h"

@@ -2,7 +2,7 @@
 // cut where the fuzzer chose, with the connection closed after it or left open; and where a
 // redirect leads.
 #include "base/OutsideAddresses.h"
-#include "framework/HttpReply.h"
+#include "framework/core/HttpReply.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QUrl>

@@ -1,7 +1,7 @@
 // Fuzzes Load File's reading of a file in memory: row lines in UTF-16, UTF-8 or Windows-1252, told
 // apart by their bytes, and the forms of other programs' files, read as the file gives its bytes,
 // a few at a time or failing part-way, with Load File's refusals.
-#include "framework/PiecemealDevice.h"
+#include "framework/core/PiecemealDevice.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ListRowChecks.h"
 #include "fuzz/PeerRowChecks.h"

@@ -1,8 +1,8 @@
 // Fuzzes the reading of what comes over the local socket between two starts of the game: the
 // request a running copy takes from anyone on the machine, and the answer a later start waits
 // for, each fed whole and in pieces cut where the fuzzer chose.
-#include "framework/ExpectedLine.h"
-#include "framework/OneCopyLines.h"
+#include "framework/core/ExpectedLine.h"
+#include "framework/core/OneCopyLines.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

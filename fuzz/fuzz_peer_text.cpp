@@ -1,6 +1,6 @@
 // Fuzzes the readers of comma- and semicolon-separated text and of KWordQuiz's CSV, and how Load
 // File tells them apart.
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PeerRowChecks.h"
 #include "import/KWordQuizCsv.h"

@@ -1,7 +1,7 @@
 // Fuzzes the preferences file's reader on the file's text in memory: sound is on when the first
 // line says "True".
 #include "base/SoundSetting.h"
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

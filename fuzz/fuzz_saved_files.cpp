@@ -3,8 +3,8 @@
 // read, and the ranking of the scores read. Each input saves a file, so this target runs far
 // slower than the readers' own.
 #include "base/SoundSetting.h"
-#include "framework/Files.h"
-#include "framework/Text.h"
+#include "framework/core/Files.h"
+#include "framework/core/Text.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ListRowChecks.h"
 #include "fuzz/PeerRowChecks.h"

@@ -1,5 +1,5 @@
 // Fuzzes the high-score file's reader on the file's text in memory, and the parsing of one line.
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PeerRowChecks.h"
 #include "scores/ScoreFile.h"

@@ -1,6 +1,6 @@
 // Fuzzes what the update check does with a reply: the three values cut out of it, the version
 // comparison and the offer's wording.
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 #include "fuzz/FuzzSupport.h"
 #include "update/UpdateText.h"
 

@@ -1,6 +1,6 @@
 // Fuzzes the word-list file's reader on the file's text in memory: row lines up to the first
 // empty line, in UTF-8 or any encoding an imported file may have, and the sort keys of their cells.
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ListRowChecks.h"
 #include "import/RowLines.h"

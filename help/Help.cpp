@@ -1,7 +1,7 @@
 // The Help window: the help text, editable while the window lives, with its own menu bar.
 #include "help/Help.h"
 
-#include "framework/Controls.h"
+#include "framework/widgets/Controls.h"
 #include "help/HelpText.h"
 #include "help/MenuBar2.h"
 

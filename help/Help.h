@@ -1,7 +1,7 @@
 // The Help window: the help text, editable while the window lives, with its own menu bar.
 #pragma once
 
-#include "framework/Window.h"
+#include "framework/widgets/Window.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // Printing the Help window's text: the one procedure behind "Print Help" in every window that offers it.
 #include "help/HelpPrinting.h"
 
-#include "framework/Printing.h"
+#include "framework/print/Printing.h"
 #include "help/Help.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The Help window's menu bar: File and Edit only.
 #include "help/MenuBar2.h"
 
-#include "framework/Menus.h"
+#include "framework/widgets/Menus.h"
 
 using namespace Qt::StringLiterals;
 

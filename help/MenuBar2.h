@@ -1,7 +1,7 @@
 // The Help window's menu bar: File and Edit only.
 #pragma once
 
-#include "framework/Menus.h"
+#include "framework/widgets/Menus.h"
 
 class MenuBar2 final : public MenuBar
 {

@@ -2,7 +2,7 @@
 // notes give, and what is told of it.
 #include "import/AnkiDeck.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 #include "import/HtmlText.h"
 #include "import/LanguageJudge.h"
 

@@ -1,7 +1,7 @@
 // Anki's "Notes in Plain Text" export: header lines "#key:value", then one note a record.
 #include "import/AnkiNotes.h"
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "import/DelimitedText.h"
 #include "import/HtmlText.h"
 #include "import/ImportSource.h"

@@ -1,7 +1,7 @@
 // Anki's packages, .apkg and .colpkg: zip archives that hold Anki's own database.
 #include "import/AnkiPackage.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 #include "import/AnkiDeck.h"
 #include "import/AnkiPackagePlugin.h"
 #include "import/ImportSource.h"

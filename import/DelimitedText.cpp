@@ -1,8 +1,8 @@
 // Records of fields split at a separator, as spreadsheets and Anki write them.
 #include "import/DelimitedText.h"
 
-#include "framework/Files.h"
-#include "framework/Text.h"
+#include "framework/core/Files.h"
+#include "framework/core/Text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 // Load File's reading: the form of the chosen file told by its content, and read as that form.
 #include "import/ImportFile.h"
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "import/FormReaders.h"
 #include "import/ImportSource.h"
 #include "import/LanguageJudge.h"

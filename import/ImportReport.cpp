@@ -1,7 +1,7 @@
 // What Load File tells the player of another program's file, or of columns swapped.
 #include "import/ImportReport.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 using namespace Qt::StringLiterals;
 

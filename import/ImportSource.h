@@ -2,7 +2,7 @@
 // its other bytes come from, its name, and its whole text once a reader asks for it.
 #pragma once
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // KWordQuiz's "CSV", which is TAB-separated despite its name.
 #include "import/KWordQuizCsv.h"
 
-#include "framework/Files.h"
-#include "framework/Text.h"
+#include "framework/core/Files.h"
+#include "framework/core/Text.h"
 #include "import/DelimitedText.h"
 #include "import/ImportSource.h"
 

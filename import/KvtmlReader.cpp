@@ -1,7 +1,7 @@
 // The reader of KVTML 2, the vocabulary format of KWordQuiz and Parley, which reads a file as a stream.
 #include "import/KvtmlReader.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 #include "import/ImportSource.h"
 #include "import/LanguageJudge.h"
 

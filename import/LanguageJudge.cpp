@@ -2,7 +2,7 @@
 #include "import/LanguageJudge.h"
 
 #include "base/DefaultWordList.h"
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 #include <QHash>
 #include <QLocale>

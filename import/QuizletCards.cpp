@@ -1,7 +1,7 @@
 // Quizlet's export with a semicolon between cards instead of a line break: every card on one line.
 #include "import/QuizletCards.h"
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "import/ImportSource.h"
 #include "import/SeparatedText.h"
 

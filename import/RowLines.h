@@ -1,7 +1,7 @@
 // Row lines: the format of the word-list file and of imported and exported text files.
 #pragma once
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "import/PeerRows.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 // Comma- and semicolon-separated text: Quizlet's export and a spreadsheet's CSV.
 #include "import/SeparatedText.h"
 
-#include "framework/Files.h"
-#include "framework/Text.h"
+#include "framework/core/Files.h"
+#include "framework/core/Text.h"
 #include "import/DelimitedText.h"
 #include "import/ImportSource.h"
 #include "import/LanguageJudge.h"

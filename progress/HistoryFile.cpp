@@ -2,7 +2,7 @@
 // line a question, its cells separated by TAB.
 #include "progress/HistoryFile.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 // The words a player keeps missing: the pairs whose latest answer was wrong, and those missed most.
 #include "progress/Mistakes.h"
 
-#include "framework/ListModel.h"
+#include "framework/core/ListModel.h"
 
 #include <QHash>
 #include <QSet>

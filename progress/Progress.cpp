@@ -1,10 +1,10 @@
 // The Progress window: the scores of the recorded tests drawn, the words missed most, a summary.
 #include "progress/Progress.h"
 
-#include "framework/Dialogs.h"
-#include "framework/Listbox.h"
-#include "framework/PointChart.h"
-#include "framework/Text.h"
+#include "framework/core/Text.h"
+#include "framework/widgets/Dialogs.h"
+#include "framework/widgets/Listbox.h"
+#include "framework/widgets/PointChart.h"
 #include "progress/Mistakes.h"
 #include "progress/ProgressFigures.h"
 #include "progress/TestHistory.h"

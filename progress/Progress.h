@@ -1,9 +1,9 @@
 // The Progress window: the scores of the recorded tests drawn, the words missed most, a summary.
 #pragma once
 
-#include "framework/Controls.h"
-#include "framework/ListModel.h"
-#include "framework/Window.h"
+#include "framework/core/ListModel.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Window.h"
 
 class Listbox;
 class PointChart;

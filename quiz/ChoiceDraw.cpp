@@ -1,7 +1,7 @@
 // The random draw of one question: which pairs are offered, without copying the word list.
 #include "quiz/ChoiceDraw.h"
 
-#include "framework/Random.h"
+#include "framework/core/Random.h"
 #include "quiz/RightAnswers.h"
 
 #include <algorithm>

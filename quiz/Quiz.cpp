@@ -2,8 +2,8 @@
 // the judging and the score. The quiz owns the game's Module1 values, and only it writes those of a test.
 #include "quiz/Quiz.h"
 
-#include "framework/ListModel.h"
-#include "framework/Random.h"
+#include "framework/core/ListModel.h"
+#include "framework/core/Random.h"
 #include "quiz/ChoiceDraw.h"
 
 #include <algorithm>

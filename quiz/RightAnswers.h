@@ -3,7 +3,7 @@
 // ignored.
 #pragma once
 
-#include "framework/ListModel.h"
+#include "framework/core/ListModel.h"
 
 #include <QString>
 

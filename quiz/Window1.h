@@ -1,9 +1,9 @@
 // The main window: the test is played here; closing it saves and quits.
 #pragma once
 
-#include "framework/Controls.h"
-#include "framework/Timer.h"
-#include "framework/Window.h"
+#include "framework/core/Timer.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Window.h"
 #include "quiz/Quiz.h"
 
 #include <functional>

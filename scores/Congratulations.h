@@ -1,8 +1,8 @@
 // The new-entry window: takes the name for a new high score and ranks it into the table.
 #pragma once
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Window.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 // The Scores window, which shows the high-score table.
 #include "scores/GameScores.h"
 
-#include "framework/Dialogs.h"
-#include "framework/Listbox.h"
+#include "framework/widgets/Dialogs.h"
+#include "framework/widgets/Listbox.h"
 #include "scores/HighScoreTable.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 // The Scores window, which shows the high-score table.
 #pragma once
 
-#include "framework/Window.h"
+#include "framework/widgets/Window.h"
 
 class HighScoreTable;
 class Listbox;

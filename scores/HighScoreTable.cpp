@@ -1,7 +1,7 @@
 // The high-score table: ten names and scores, read at start-up and saved at every change.
 #include "scores/HighScoreTable.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 #include "scores/ScoreFile.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 // The high-score table: ten names and scores, read at start-up and saved at every change.
 #pragma once
 
-#include "framework/ListModel.h"
+#include "framework/core/ListModel.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreTable.h"
 

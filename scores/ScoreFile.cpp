@@ -1,7 +1,7 @@
 // The high-score file: ten lines of name, TAB, score in the preferences folder.
 #include "scores/ScoreFile.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 #include <algorithm>
 

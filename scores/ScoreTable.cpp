@@ -1,7 +1,7 @@
 // The high-score table as plain entries, and the bubble sort that ranks a new entry.
 #include "scores/ScoreTable.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 #include <utility>
 

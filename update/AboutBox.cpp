@@ -2,7 +2,7 @@
 #include "update/AboutBox.h"
 
 #include "base/OutsideAddresses.h"
-#include "framework/Desktop.h"
+#include "framework/widgets/Desktop.h"
 
 using namespace Qt::StringLiterals;
 

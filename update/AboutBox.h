@@ -1,9 +1,9 @@
 // The About box: the program's name, version and credits, with links to the author and the web site.
 #pragma once
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/widgets/Application.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Window.h"
 
 class AboutBox final : public Window
 {

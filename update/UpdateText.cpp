@@ -1,7 +1,7 @@
 // Reading the update description and wording the offer of a new version.
 #include "update/UpdateText.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 using namespace Qt::StringLiterals;
 

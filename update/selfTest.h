@@ -1,9 +1,9 @@
 // The Self Test window: the version and the button that checks for updates.
 #pragma once
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/widgets/Application.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Window.h"
 
 #include <functional>
 

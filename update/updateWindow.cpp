@@ -2,9 +2,9 @@
 #include "update/updateWindow.h"
 
 #include "base/OutsideAddresses.h"
-#include "framework/Desktop.h"
-#include "framework/Dialogs.h"
-#include "framework/Text.h"
+#include "framework/core/Text.h"
+#include "framework/widgets/Desktop.h"
+#include "framework/widgets/Dialogs.h"
 #include "update/UpdateText.h"
 
 using namespace Qt::StringLiterals;

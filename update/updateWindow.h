@@ -1,11 +1,11 @@
 // The update window: asks the maker's web site for the current version and offers a different one.
 #pragma once
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Http.h"
-#include "framework/Timer.h"
-#include "framework/Window.h"
+#include "framework/core/Timer.h"
+#include "framework/network/Http.h"
+#include "framework/widgets/Application.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Window.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The writer of KVTML 2, the vocabulary format of KWordQuiz and Parley, as Save File writes it.
 #include "wordlist/KvtmlWriter.h"
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 
 #include <QXmlStreamWriter>
 

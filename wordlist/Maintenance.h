@@ -1,9 +1,9 @@
 // The Maintenance window, which shows the word list and lets the player edit it.
 #pragma once
 
-#include "framework/Controls.h"
-#include "framework/Listbox.h"
-#include "framework/Window.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Listbox.h"
+#include "framework/widgets/Window.h"
 
 class SpanishVoice;
 class WordList;

@@ -2,7 +2,7 @@
 // letter of its own.
 #pragma once
 
-#include "framework/ListModel.h"
+#include "framework/core/ListModel.h"
 
 #include <QStringView>
 

@@ -1,7 +1,7 @@
 // The word list: the pairs the quiz asks, read from their file at start-up and written at the quit.
 #include "wordlist/WordList.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 #include "import/RowLines.h"
 #include "wordlist/KvtmlWriter.h"
 #include "wordlist/SpanishOrder.h"

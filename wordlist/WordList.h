@@ -1,9 +1,9 @@
 // The word list: the pairs the quiz asks, read from their file at start-up and written at the quit.
 #pragma once
 
-#include "base/PlayerFile.h"
-#include "framework/ListModel.h"
 #include "base/DefaultWordList.h"
+#include "base/PlayerFile.h"
+#include "framework/core/ListModel.h"
 
 #include <QObject>
 

@@ -2,9 +2,9 @@
 #include "tests/accessibility/AccessibilityTest.h"
 
 #include "app/Startup.h"
-#include "framework/Controls.h"
-#include "framework/Listbox.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Listbox.h"
 #include "help/Help.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"

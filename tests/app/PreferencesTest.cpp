@@ -3,8 +3,8 @@
 #include "tests/app/PreferencesTest.h"
 
 #include "app/Startup.h"
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
 #include "quiz/Window1.h"
 
 #include <QAction>

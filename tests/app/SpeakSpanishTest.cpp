@@ -2,8 +2,8 @@
 #include "tests/app/SpeakSpanishTest.h"
 
 #include "app/Startup.h"
-#include "framework/Listbox.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Listbox.h"
 #include "quiz/Window1.h"
 #include "wordlist/Maintenance.h"
 #include "wordlist/WordList.h"
@@ -162,7 +162,8 @@ void SpeakSpanishTest::longTextIsSpokenFromItsStart_data()
 
     const QString word = u"palabra "_s;
     QTest::newRow("up to the last word that fits") << word.repeated(1000) << word.repeated(37).chopped(1);
-    QTest::newRow("a word ending at the limit") << word.repeated(37) + u"hola "_s + word << word.repeated(37) + u"hola"_s;
+    QTest::newRow("a word ending at the limit")
+        << word.repeated(37) + u"hola "_s + word << word.repeated(37) + u"hola"_s;
     QTest::newRow("no space at all") << QString(5000, u'a') << QString(300, u'a');
     QTest::newRow("never half a character") << QString(299, u'a') + u"😀"_s.repeated(10) << QString(299, u'a');
     QTest::newRow("at the limit, whole") << QString(300, u'a') << QString(300, u'a');

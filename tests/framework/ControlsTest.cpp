@@ -1,7 +1,7 @@
 // Controls made from a window's table: name, place, font, colour, alignment and visibility.
 #include "tests/framework/ControlsTest.h"
 
-#include "framework/Controls.h"
+#include "framework/widgets/Controls.h"
 #include "tests/support/ShownFonts.h"
 
 #include <QFontInfo>

@@ -1,8 +1,8 @@
 // The line a peer on the local socket must send, judged as its bytes arrive.
 #include "tests/framework/ExpectedLineTest.h"
 
-#include "framework/ExpectedLine.h"
-#include "framework/OneCopyLines.h"
+#include "framework/core/ExpectedLine.h"
+#include "framework/core/OneCopyLines.h"
 
 #include <QTest>
 

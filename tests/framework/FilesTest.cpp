@@ -1,7 +1,7 @@
 // Folder items, the text streams and the atomic replacement of files.
 #include "tests/framework/FilesTest.h"
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OddFiles.h"
 

@@ -1,7 +1,7 @@
 // The HTTP reply read as a server sends it: status lines, heads, content and where redirects lead.
 #include "tests/framework/HttpReplyTest.h"
 
-#include "framework/HttpReply.h"
+#include "framework/core/HttpReply.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // One copy per preferences folder: the folder's lock, and later starts handed over to the running copy.
 #include "tests/framework/OneCopyTest.h"
 
-#include "framework/OneCopy.h"
-#include "framework/TestSeams.h"
-#include "framework/Timer.h"
+#include "framework/core/TestSeams.h"
+#include "framework/core/Timer.h"
+#include "framework/network/OneCopy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Small windows and an application object for exercising the framework on its own.
 #pragma once
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Timer.h"
-#include "framework/Window.h"
+#include "framework/core/Timer.h"
+#include "framework/widgets/Application.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Window.h"
 
 class ProbeBar final : public MenuBar
 {

@@ -1,10 +1,10 @@
 // Messages, the desktop services and the random source, through their test seams.
 #include "tests/framework/ServicesTest.h"
 
-#include "framework/Desktop.h"
-#include "framework/Dialogs.h"
-#include "framework/Random.h"
-#include "framework/TestSeams.h"
+#include "framework/core/Random.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Desktop.h"
+#include "framework/widgets/Dialogs.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // the system's own speech service.
 #include "tests/framework/SpeechTest.h"
 
-#include "framework/Speech.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/media/Speech.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The text functions and the framework's text equality.
 #include "tests/framework/TextTest.h"
 
-#include "framework/Text.h"
+#include "framework/core/Text.h"
 
 #include <QTest>
 

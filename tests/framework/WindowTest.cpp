@@ -1,7 +1,7 @@
 // Windows: implicit instances, showing and closing, the default button, modal showing, timers.
 #include "tests/framework/WindowTest.h"
 
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
 #include "tests/framework/ProbeWindow.h"
 
 #include <QPointer>

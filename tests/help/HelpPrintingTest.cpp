@@ -2,9 +2,9 @@
 #include "tests/help/HelpPrintingTest.h"
 
 #include "app/Startup.h"
-#include "framework/Controls.h"
-#include "framework/Printing.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/print/Printing.h"
+#include "framework/widgets/Controls.h"
 #include "help/Help.h"
 #include "help/HelpText.h"
 #include "help/MenuBar2.h"

@@ -2,7 +2,7 @@
 #include "tests/help/HelpWindowTest.h"
 
 #include "app/Startup.h"
-#include "framework/Controls.h"
+#include "framework/widgets/Controls.h"
 #include "help/Help.h"
 #include "help/HelpText.h"
 #include "help/MenuBar2.h"

@@ -1,9 +1,9 @@
 // The printing service: print dialog, page context in points, and the styled-text printer.
 #include "tests/help/PrintingTest.h"
 
-#include "framework/Controls.h"
-#include "framework/Printing.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/print/Printing.h"
+#include "framework/widgets/Controls.h"
 #include "tests/help/LaidOutLines.h"
 #include "tests/help/PrintedPdf.h"
 #include "tests/support/ShownFonts.h"

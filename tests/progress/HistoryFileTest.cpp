@@ -1,7 +1,7 @@
 // The record's file: its lines as written, read back, and read as a player's disk may hold them.
 #include "tests/progress/HistoryFileTest.h"
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "progress/HistoryFile.h"
 #include "tests/progress/SeededHistory.h"
 #include "tests/support/FileBytes.h"

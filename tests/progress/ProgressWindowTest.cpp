@@ -2,10 +2,10 @@
 // its description for screen readers, and clearing the record.
 #include "tests/progress/ProgressWindowTest.h"
 
-#include "framework/Dialogs.h"
-#include "framework/Listbox.h"
-#include "framework/PointChart.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
+#include "framework/widgets/Listbox.h"
+#include "framework/widgets/PointChart.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "tests/progress/ProgressPlay.h"

@@ -1,8 +1,8 @@
 // Repeat Mistakes: the words last missed asked first, each once, then a full test that enters no table.
 #include "tests/progress/RepeatMistakesTest.h"
 
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
 #include "quiz/Window1.h"
 #include "scores/Congratulations.h"
 #include "tests/progress/ProgressPlay.h"

@@ -3,8 +3,8 @@
 #include "tests/progress/TestRecordingTest.h"
 
 #include "app/Startup.h"
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
 #include "progress/Progress.h"
 #include "progress/TestHistory.h"
 #include "quiz/Window1.h"

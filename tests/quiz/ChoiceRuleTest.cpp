@@ -2,8 +2,8 @@
 // right: whole tests on small lists built for it.
 #include "tests/quiz/ChoiceRuleTest.h"
 
-#include "framework/ListModel.h"
-#include "framework/TestSeams.h"
+#include "framework/core/ListModel.h"
+#include "framework/core/TestSeams.h"
 #include "quiz/Quiz.h"
 #include "tests/quiz/WordPairs.h"
 

@@ -2,8 +2,8 @@
 // equally likely.
 #include "tests/quiz/DrawStatisticsTest.h"
 
-#include "framework/ListModel.h"
-#include "framework/TestSeams.h"
+#include "framework/core/ListModel.h"
+#include "framework/core/TestSeams.h"
 #include "quiz/ChoiceDraw.h"
 #include "quiz/Quiz.h"
 #include "tests/quiz/WordPairs.h"

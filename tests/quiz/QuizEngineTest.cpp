@@ -2,9 +2,9 @@
 #include "tests/quiz/QuizEngineTest.h"
 
 #include "app/Startup.h"
-#include "framework/Dialogs.h"
-#include "framework/Listbox.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
+#include "framework/widgets/Listbox.h"
 #include "quiz/Window1.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"

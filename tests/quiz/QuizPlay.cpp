@@ -1,7 +1,7 @@
 // Playing tests through the main window's widgets, as a player would.
 #include "tests/quiz/QuizPlay.h"
 
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
 #include "quiz/Window1.h"
 
 #include <QTest>

@@ -2,8 +2,8 @@
 // and the pairs left to ask.
 #include "tests/quiz/QuizRulesTest.h"
 
-#include "framework/ListModel.h"
-#include "framework/TestSeams.h"
+#include "framework/core/ListModel.h"
+#include "framework/core/TestSeams.h"
 #include "quiz/Quiz.h"
 #include "tests/quiz/WordPairs.h"
 #include "wordlist/SpanishOrder.h"

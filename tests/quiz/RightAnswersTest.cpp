@@ -2,7 +2,7 @@
 // around them ignored, whatever letters they hold.
 #include "tests/quiz/RightAnswersTest.h"
 
-#include "framework/ListModel.h"
+#include "framework/core/ListModel.h"
 #include "quiz/RightAnswers.h"
 
 #include <QTest>

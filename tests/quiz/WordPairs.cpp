@@ -2,8 +2,8 @@
 // choice a player of a test picks.
 #include "tests/quiz/WordPairs.h"
 
+#include "framework/core/ListModel.h"
 #include "quiz/Module1.h"
-#include "framework/ListModel.h"
 
 using namespace Qt::StringLiterals;
 

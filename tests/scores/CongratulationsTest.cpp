@@ -2,7 +2,7 @@
 #include "tests/scores/CongratulationsTest.h"
 
 #include "app/Startup.h"
-#include "framework/Listbox.h"
+#include "framework/widgets/Listbox.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
 #include "scores/HighScoreTable.h"

@@ -2,9 +2,9 @@
 #include "tests/scores/GameScoresTest.h"
 
 #include "app/Startup.h"
-#include "framework/Dialogs.h"
-#include "framework/Listbox.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
+#include "framework/widgets/Listbox.h"
 #include "quiz/Window1.h"
 #include "scores/GameScores.h"
 #include "scores/HighScoreTable.h"

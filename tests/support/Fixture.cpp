@@ -3,10 +3,10 @@
 
 #include "tests/support/FileBytes.h"
 
-#include "framework/Application.h"
-#include "framework/Listbox.h"
-#include "framework/TestSeams.h"
-#include "framework/Window.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Application.h"
+#include "framework/widgets/Listbox.h"
+#include "framework/widgets/Window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "tests/support/FileBytes.h"
 
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Rows of text cells as the tests write and compare them: one list of cells per row.
 #include "tests/support/Rows.h"
 
-#include "framework/ListModel.h"
+#include "framework/core/ListModel.h"
 
 Rows rowsOf(const ListModel& model)
 {

@@ -2,8 +2,8 @@
 #include "tests/update/HttpSocketTest.h"
 
 #include "base/OutsideAddresses.h"
-#include "framework/Http.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/network/Http.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>

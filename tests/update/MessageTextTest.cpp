@@ -1,8 +1,8 @@
 // The real message dialog, shown before any test switches the seams on.
 #include "tests/update/MessageTextTest.h"
 
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "tests/update/UpdateWindowTest.h"
 
 #include "base/OutsideAddresses.h"
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
 #include "update/UpdateText.h"
 #include "update/selfTest.h"
 

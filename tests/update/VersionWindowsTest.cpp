@@ -3,9 +3,9 @@
 
 #include "app/Version.h"
 #include "base/OutsideAddresses.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Controls.h"
+#include "framework/widgets/Dialogs.h"
 #include "tests/update/LocalHttpServer.h"
 #include "update/AboutBox.h"
 #include "update/selfTest.h"

@@ -2,8 +2,8 @@
 #include "tests/wordlist/MaintenanceAloneTest.h"
 
 #include "base/SpanishVoice.h"
-#include "framework/Application.h"
-#include "framework/Listbox.h"
+#include "framework/widgets/Application.h"
+#include "framework/widgets/Listbox.h"
 #include "wordlist/Maintenance.h"
 #include "wordlist/WordList.h"
 

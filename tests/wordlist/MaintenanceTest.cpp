@@ -3,9 +3,9 @@
 
 #include "app/Startup.h"
 #include "base/DefaultWordList.h"
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
-#include "framework/Text.h"
+#include "framework/core/TestSeams.h"
+#include "framework/core/Text.h"
+#include "framework/widgets/Dialogs.h"
 #include "quiz/Window1.h"
 #include "samples/AnkiPackages.h"
 #include "tests/support/FileBytes.h"

@@ -2,7 +2,7 @@
 // the refusals, and the plain tab-delimited file that only looks like another form.
 #include "tests/wordlist/PeerFilesTest.h"
 
-#include "framework/Files.h"
+#include "framework/core/Files.h"
 #include "import/HtmlText.h"
 #include "import/ImportFile.h"
 #include "import/ImportReport.h"

@@ -3,7 +3,7 @@
 
 #include "tests/support/Fixture.h"
 
-#include "framework/Listbox.h"
+#include "framework/widgets/Listbox.h"
 #include "wordlist/SpanishOrder.h"
 
 #include <QAbstractItemModelTester>

@@ -2,8 +2,8 @@
 #include "tests/wordlist/WordListFileTest.h"
 
 #include "app/Startup.h"
-#include "framework/Dialogs.h"
-#include "framework/TestSeams.h"
+#include "framework/core/TestSeams.h"
+#include "framework/widgets/Dialogs.h"
 #include "quiz/Window1.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
