@@ -1,5 +1,5 @@
-// The application object: it makes the program's data, gives each window the data it shows, and
-// serves the menu commands of the application.
+// The application object: it makes the program's data, gives each window the data it shows and
+// the other windows it reaches, and serves the menu commands of the application.
 #include "app/App.h"
 
 #include "app/MenuBar1.h"
@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "framework/widgets/Dialogs.h"
 #include "help/Help.h"
+#include "help/HelpPrinting.h"
 #include "help/MenuBar2.h"
 #include "progress/Mistakes.h"
 #include "progress/Progress.h"
@@ -18,7 +19,19 @@
 #include "update/updateWindow.h"
 #include "wordlist/Maintenance.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// "Print Help", from the main window and the Help window alike.
+bool printHelp()
+{
+    return printHelpText(&Help::instance);
+}
+
+} // namespace
 
 App::App() : Application(new MenuBar1, applicationVersion()), voice_(*defaultMenuBar().Child(u"SoundSpeakSpanish"_s))
 {
@@ -45,15 +58,21 @@ App::~App()
 void App::setWindowMakers()
 {
     Window::setMaker<Window1>([this] {
-        auto* window = new Window1(quiz_, words_, history_, scores_, sound_, effects_, voice_);
+        auto* window = new Window1(quiz_, words_, history_, scores_, sound_, effects_, voice_,
+                                   {.openScores = &Window::existingInstance<GameScores>,
+                                    .openMaintenance = &Window::existingInstance<Maintenance>,
+                                    .maintenance = &Maintenance::instance,
+                                    .congratulations = &Congratulations::instance,
+                                    .printHelp = &printHelp});
         connect(window, &Window1::closed, this, &Application::Quit);
         return window;
     });
     Window::setMaker<Maintenance>([this] { return new Maintenance(words_, voice_); });
     Window::setMaker<GameScores>([this] { return new GameScores(scores_); });
     Window::setMaker<Congratulations>([this] {
-        auto* window =
-            new Congratulations(scores_, quiz_.state().Name, [this](const QString& name) { quiz_.rememberName(name); });
+        auto* window = new Congratulations(
+            scores_, quiz_.state().Name, [this](const QString& name) { quiz_.rememberName(name); },
+            &GameScores::instance);
         connect(this, &Application::quitStarted, window, [this, window] {
             if (isUnattended())
                 window->enterBeforeSystemEnd();
@@ -66,11 +85,18 @@ void App::setWindowMakers()
             helpBar_ = new MenuBar2(this);
             serve(*helpBar_);
         }
-        return new Help(*helpBar_);
+        return new Help(*helpBar_, &printHelp);
     });
     Window::setMaker<AboutBox>([this] { return new AboutBox(version()); });
-    Window::setMaker<selfTest>([this] { return new selfTest(version()); });
-    Window::setMaker<updateWindow>([this] { return new updateWindow(version()); });
+    // Nothing follows the check in the Self Test window, however the update window ended.
+    Window::setMaker<selfTest>(
+        [this] { return new selfTest(version(), [] { std::ignore = updateWindow::instance().ShowModal(); }); });
+    Window::setMaker<updateWindow>([this] {
+        return new updateWindow(version(), [] {
+            if (selfTest* window = Window::existingInstance<selfTest>())
+                window->Close();
+        });
+    });
 }
 
 // The speech service can take seconds to answer, so it is asked only once the player sees the game.

@@ -1,5 +1,5 @@
-// The application object: it makes the program's data, gives each window the data it shows, and
-// serves the menu commands of the application.
+// The application object: it makes the program's data, gives each window the data it shows and
+// the other windows it reaches, and serves the menu commands of the application.
 #pragma once
 
 #include "base/SoundEffects.h"

@@ -2,7 +2,6 @@
 #include "help/Help.h"
 
 #include "framework/widgets/Controls.h"
-#include "help/HelpPrinting.h"
 #include "help/HelpText.h"
 #include "help/MenuBar2.h"
 
@@ -20,7 +19,8 @@ Style systemFontStyle()
 
 } // namespace
 
-Help::Help(MenuBar2& bar) : Window({.title = u"Help"_s, .width = 400, .height = 300, .menuBar = &bar})
+Help::Help(MenuBar2& bar, std::function<bool()> printHelp)
+    : Window({.title = u"Help"_s, .width = 400, .height = 300, .menuBar = &bar}), printHelp_(std::move(printHelp))
 {
     TextArea1 = add<TextArea>(u"TextArea1"_s, Place{20, 20, 360, 260}, helpText(), systemFontStyle());
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -35,5 +35,5 @@ void Help::AddMenuHandlers()
 
 bool Help::_FilePrintHelp_Action()
 {
-    return printHelpText();
+    return printHelp_();
 }

@@ -3,6 +3,8 @@
 
 #include "framework/widgets/Window.h"
 
+#include <functional>
+
 class MenuBar2;
 class TextArea;
 
@@ -11,8 +13,8 @@ class Help final : public Window
     Q_OBJECT
 
 public:
-    // The window shows bar, the Help window's own.
-    explicit Help(MenuBar2& bar);
+    // The window shows bar, the Help window's own, and answers its "Print Help" with printHelp.
+    Help(MenuBar2& bar, std::function<bool()> printHelp);
     static Help& instance() { return implicitInstance<Help>(); }
 
     TextArea* TextArea1 = nullptr;
@@ -20,4 +22,6 @@ public:
 private:
     void AddMenuHandlers();
     bool _FilePrintHelp_Action();
+
+    std::function<bool()> printHelp_;
 };

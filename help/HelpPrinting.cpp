@@ -44,12 +44,12 @@ void drawFooter(Graphics& g, int pageNumber, const QString& stamp)
     g.DrawString(stamp, timeStampLeft, footerBaseline);
 }
 
-void printPages(Graphics& g, const QString& stamp)
+void printPages(Graphics& g, const QString& stamp, const Help& help)
 {
     setBodyFont(g);
     g.setTextSize(10);
     g.setForeColor(Qt::black);
-    StyledTextPrinter text(*Help::instance().TextArea1, g, columnWidth);
+    StyledTextPrinter text(*help.TextArea1, g, columnWidth);
     int pageNumber = 1;
     while (!text.Eof()) {
         text.DrawBlock(blockLeft, blockTop, blockHeight);
@@ -65,13 +65,14 @@ void printPages(Graphics& g, const QString& stamp)
 
 } // namespace
 
-bool printHelpText()
+bool printHelpText(const std::function<Help&()>& helpWindow)
 {
     const QString stamp = timeStamp();
     std::unique_ptr<Graphics> page = OpenPrinterDialog();
+    Help& help = helpWindow();
     if (page)
-        printPages(*page, stamp);
-    Help::instance().Close();
+        printPages(*page, stamp, help);
+    help.Close();
     // Releasing the page context ends the job and sends the pages.
     page.reset();
     return true;

@@ -9,7 +9,6 @@
 #include "framework/media/Sound.h"
 #include "framework/widgets/Desktop.h"
 #include "framework/widgets/Dialogs.h"
-#include "help/HelpPrinting.h"
 #include "progress/TestHistory.h"
 #include "scores/Congratulations.h"
 #include "scores/GameScores.h"
@@ -46,9 +45,10 @@ QString fittedText(const QWidget& control, const QString& text)
 } // namespace
 
 Window1::Window1(Quiz& quiz, WordList& words, TestHistory& history, HighScoreTable& scores, SoundSetting& sound,
-                 SoundEffects& effects, SpanishVoice& voice)
+                 SoundEffects& effects, SpanishVoice& voice, OtherWindows others)
     : Window({.title = u"Lexorino"_s, .width = 562, .height = 335, .closeBox = true, .minimizeBox = true}), quiz_(quiz),
-      words_(words), history_(history), scores_(scores), sound_(sound), effects_(effects), voice_(voice)
+      words_(words), history_(history), scores_(scores), sound_(sound), effects_(effects), voice_(voice),
+      others_(std::move(others))
 {
     const Style bold{.bold = true};
     const Style centred{.bold = true, .align = Qt::AlignHCenter};
@@ -125,7 +125,7 @@ void Window1::Initialize()
     ChosenWord->clear();
     ComboBox1->setEditText(QString());
     TestOver->hide();
-    if (GameScores* scores = Window::existingInstance<GameScores>()) {
+    if (GameScores* scores = others_.openScores()) {
         scores->setLeft(740);
         scores->setTop(70);
         scores->Hide();
@@ -155,7 +155,7 @@ void Window1::startTest(QList<WordPair> repeatedPairs)
     Timer1->fireNow();
     Timer3->setMode(Timer::Off);
     // A Maintenance window left open goes; one never opened is not made just to be hidden.
-    if (Maintenance* maintenance = Window::existingInstance<Maintenance>())
+    if (Maintenance* maintenance = others_.openMaintenance())
         maintenance->Hide();
     StaticText1->show();
     StaticText2->show();
@@ -186,7 +186,7 @@ bool Window1::waitForEnoughPairs()
                u"that you can add more Spanish words."_s);
         if (isQuitting())
             return false;
-        Maintenance& maintenance = Maintenance::instance();
+        Maintenance& maintenance = others_.maintenance();
         maintenance.setTop(70);
         if (maintenance.ShowModal() == Window::ModalEnd::Quitting)
             return false;
@@ -256,7 +256,7 @@ void Window1::endTest(bool rightAnswer)
     CheckScore();
     if (quiz_.newHighScore()) {
         effects_.play(effects_.Applause());
-        Congratulations& congratulations = Congratulations::instance();
+        Congratulations& congratulations = others_.congratulations();
         connect(&congratulations, &Congratulations::entryMade, this, &Window1::Congratulations_EntryMade,
                 Qt::UniqueConnection);
         congratulations.setTop(70);
@@ -348,7 +348,7 @@ void Window1::savePlist()
 
 bool Window1::_FilePrintHelp_Action()
 {
-    return printHelpText();
+    return others_.printHelp();
 }
 
 bool Window1::_SoundSpeakSpanish_Action()

@@ -6,7 +6,12 @@
 #include "framework/widgets/Window.h"
 #include "quiz/Quiz.h"
 
+#include <functional>
+
+class Congratulations;
+class GameScores;
 class HighScoreTable;
+class Maintenance;
 class SoundEffects;
 class SoundSetting;
 class SpanishVoice;
@@ -18,10 +23,23 @@ class Window1 final : public Window
     Q_OBJECT
 
 public:
+    // The other windows, which App makes and hands over: openScores and openMaintenance give a
+    // window only if it is open, as the main window only hides it; the others make it if need be.
+    struct OtherWindows
+    {
+        std::function<GameScores*()> openScores;
+        std::function<Maintenance*()> openMaintenance;
+        std::function<Maintenance&()> maintenance;
+        std::function<Congratulations&()> congratulations;
+        // "Print Help", as the Help window prints.
+        std::function<bool()> printHelp;
+    };
+
     // The window plays tests of quiz on words, records each finished one in history, enters high
-    // scores into scores, plays effects as sound says, and speaks a question's Spanish with voice.
+    // scores into scores, plays effects as sound says, speaks a question's Spanish with voice, and
+    // reaches the other windows through others.
     Window1(Quiz& quiz, WordList& words, TestHistory& history, HighScoreTable& scores, SoundSetting& sound,
-            SoundEffects& effects, SpanishVoice& voice);
+            SoundEffects& effects, SpanishVoice& voice, OtherWindows others);
     static Window1& instance() { return implicitInstance<Window1>(); }
 
     // The rules of the test on show.
@@ -97,4 +115,5 @@ private:
     SoundSetting& sound_;
     SoundEffects& effects_;
     SpanishVoice& voice_;
+    OtherWindows others_;
 };

@@ -9,9 +9,11 @@
 using namespace Qt::StringLiterals;
 
 Congratulations::Congratulations(HighScoreTable& table, QString lastName,
-                                 std::function<void(const QString&)> nameEntered)
+                                 std::function<void(const QString&)> nameEntered,
+                                 std::function<GameScores&()> scoresWindow)
     : Window({.title = u"Congratulations!"_s, .width = 358, .height = 95, .closeBox = true, .minimizeBox = true}),
-      table_(table), lastName_(std::move(lastName)), nameEntered_(std::move(nameEntered))
+      table_(table), lastName_(std::move(lastName)), nameEntered_(std::move(nameEntered)),
+      scoresWindow_(std::move(scoresWindow))
 {
     StaticText1 =
         add<Label>(u"StaticText1"_s, Place{20, 20, 318, 20}, u"Congratulations!  Your score is in the top ten."_s,
@@ -50,7 +52,7 @@ void Congratulations::Enter_Action()
     nameEntered_(lastName_);
     Hide();
     // Made first: a Scores window made after a closed one reads the file, then shows the entry.
-    GameScores& scores = GameScores::instance();
+    GameScores& scores = scoresWindow_();
     table_.enter(lastName_, score_);
     scores.setLeft(600);
     scores.setTop(70);

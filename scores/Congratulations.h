@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class GameScores;
 class HighScoreTable;
 
 class Congratulations final : public Window
@@ -13,9 +14,11 @@ class Congratulations final : public Window
     Q_OBJECT
 
 public:
-    // Enters scores into table. The name field starts with lastName, and each name entered is
-    // handed to nameEntered, which keeps it for the next window.
-    Congratulations(HighScoreTable& table, QString lastName, std::function<void(const QString&)> nameEntered);
+    // Enters scores into table and shows each entry in the Scores window that scoresWindow gives,
+    // made if need be. The name field starts with lastName, and each name entered is handed to
+    // nameEntered, which keeps it for the next window.
+    Congratulations(HighScoreTable& table, QString lastName, std::function<void(const QString&)> nameEntered,
+                    std::function<GameScores&()> scoresWindow);
     static Congratulations& instance() { return implicitInstance<Congratulations>(); }
 
     // Shows the window for a test's final score, which Enter enters. A window still open from an
@@ -47,4 +50,5 @@ private:
     HighScoreTable& table_;
     QString lastName_;
     std::function<void(const QString&)> nameEntered_;
+    std::function<GameScores&()> scoresWindow_;
 };

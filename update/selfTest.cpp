@@ -1,13 +1,10 @@
 // The Self Test window: the version and the button that checks for updates.
 #include "update/selfTest.h"
 
-#include "update/updateWindow.h"
-
-#include <tuple>
-
 using namespace Qt::StringLiterals;
 
-selfTest::selfTest(const Application::Version& version) : Window({.title = u"Self Test"_s, .width = 231, .height = 92})
+selfTest::selfTest(const Application::Version& version, std::function<void()> checkForUpdates)
+    : Window({.title = u"Self Test"_s, .width = 231, .height = 92}), checkForUpdates_(std::move(checkForUpdates))
 {
     StaticText1 = add<Label>(u"StaticText1"_s, Place{45, 19, 67, 20}, u"Version:"_s, Style{.size = 12, .bold = true});
     StaticText2 = add<Label>(u"StaticText2"_s, Place{92, 18, 93, 20}, u"2.3.0 Intel"_s,
@@ -23,6 +20,5 @@ selfTest::selfTest(const Application::Version& version) : Window({.title = u"Sel
 // The update window closes this one as it opens, and this one stays closed afterwards.
 void selfTest::PushButton1_Action()
 {
-    // Nothing follows here, however the update window ended.
-    std::ignore = updateWindow::instance().ShowModal();
+    checkForUpdates_();
 }

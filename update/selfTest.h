@@ -5,13 +5,16 @@
 #include "framework/widgets/Controls.h"
 #include "framework/widgets/Window.h"
 
+#include <functional>
+
 class selfTest final : public Window
 {
     Q_OBJECT
 
 public:
-    // version is the program's own, which the window shows or compares.
-    explicit selfTest(const Application::Version& version);
+    // version is the program's own, which the window shows or compares. checkForUpdates shows the
+    // update window modally and returns once it has gone.
+    selfTest(const Application::Version& version, std::function<void()> checkForUpdates);
     static selfTest& instance() { return implicitInstance<selfTest>(); }
 
     Label* StaticText1;
@@ -20,4 +23,6 @@ public:
 
 private:
     void PushButton1_Action();
+
+    std::function<void()> checkForUpdates_;
 };

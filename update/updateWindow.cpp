@@ -6,13 +6,12 @@
 #include "framework/widgets/Desktop.h"
 #include "framework/widgets/Dialogs.h"
 #include "update/UpdateText.h"
-#include "update/selfTest.h"
 
 using namespace Qt::StringLiterals;
 
-updateWindow::updateWindow(const Application::Version& version)
+updateWindow::updateWindow(const Application::Version& version, std::function<void()> closeSelfTest)
     : Window({.title = u"Update"_s, .width = 300, .height = 120, .minimizeBox = true, .movableModal = true}),
-      version_(version)
+      version_(version), closeSelfTest_(std::move(closeSelfTest))
 {
     StaticText1 = add<Label>(u"StaticText1"_s, Place{20, 19, 266, 20}, u"Checking for updates..."_s, Style{.size = 12});
     ProgressBar1 = add<ProgressBar>(u"ProgressBar1"_s, Place{20, 46, 260, 12}, 100);
@@ -34,8 +33,7 @@ void updateWindow::Event_Open()
     ProgressBar1->setMaximum(0);
     Deadline->setMode(Timer::Single);
     hp->Get(OutsideAddresses::UpdateDescription);
-    if (selfTest* window = Window::existingInstance<selfTest>())
-        window->Close();
+    closeSelfTest_();
 }
 
 void updateWindow::Event_Close()

@@ -7,13 +7,16 @@
 #include "framework/widgets/Controls.h"
 #include "framework/widgets/Window.h"
 
+#include <functional>
+
 class updateWindow final : public Window
 {
     Q_OBJECT
 
 public:
-    // version is the program's own, which the window shows or compares.
-    explicit updateWindow(const Application::Version& version);
+    // version is the program's own, which the window shows or compares. closeSelfTest closes the
+    // Self Test window, if it is open, as the check starts.
+    updateWindow(const Application::Version& version, std::function<void()> closeSelfTest);
     static updateWindow& instance() { return implicitInstance<updateWindow>(); }
 
     // When true, finding the current version closes the window without telling the player.
@@ -42,4 +45,5 @@ private:
     void reportCurrentVersion();
 
     Application::Version version_;
+    std::function<void()> closeSelfTest_;
 };

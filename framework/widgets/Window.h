@@ -71,7 +71,8 @@ public:
     const MenuHandlers& menuHandlers() const { return handlers_; }
 
     // The implicit instance of a window class, made (and opened) on first reference: by the maker
-    // set for its class, else by its constructor without arguments.
+    // set for its class, else by its constructor without arguments. The application asks for its
+    // windows here; a window is handed the others it works with.
     template <class W>
     static W& implicitInstance()
     {

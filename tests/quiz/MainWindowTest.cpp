@@ -367,6 +367,18 @@ void MainWindowTest::wordListIsRefusedDuringATest()
     QCOMPARE(window.ChosenWord->text(), spanish);
 }
 
+// A Maintenance window left open goes when a test starts: hidden, not closed.
+void MainWindowTest::startingATestHidesTheWordList()
+{
+    triggerMenuItem(u"MaintenanceShow"_s);
+    Maintenance& maintenance = Maintenance::instance();
+    QVERIFY(maintenance.isVisible());
+
+    QTest::mouseClick(Window1::instance().StartTest, Qt::LeftButton);
+    QVERIFY(!maintenance.isVisible());
+    QCOMPARE(Window::existingInstance<Maintenance>(), &maintenance);
+}
+
 void MainWindowTest::quitButtonDiscardsTheTest()
 {
     Window1& window = Window1::instance();

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void editMenuLeavesTheQuestionAlone();
     void wordListIsRefusedDuringATest_data();
     void wordListIsRefusedDuringATest();
+    void startingATestHidesTheWordList();
     void quitButtonDiscardsTheTest();
     void replacedListIsLetGo();
     void closingSavesAndQuits();
