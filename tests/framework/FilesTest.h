@@ -1,7 +1,7 @@
 // Folder items, the text streams and the atomic replacement of files.
 #pragma once
 
-#include "tests/support/Fixture.h"
+#include "tests/support/FileFixture.h"
 
 #include <QObject>
 
@@ -35,5 +35,5 @@ private Q_SLOTS:
     void streamDroppedWithoutCloseKeepsTheOldFile();
 
 private:
-    Fixture fixture_;
+    FileFixture fixture_;
 };

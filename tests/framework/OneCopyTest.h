@@ -1,7 +1,7 @@
 // One copy per preferences folder: the folder's lock, and later starts handed over to the running copy.
 #pragma once
 
-#include "tests/support/Fixture.h"
+#include "tests/support/FileFixture.h"
 
 #include <QObject>
 
@@ -21,5 +21,5 @@ private Q_SLOTS:
     void folderThatCannotHoldALockStillStarts();
 
 private:
-    Fixture fixture_;
+    FileFixture fixture_;
 };

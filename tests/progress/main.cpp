@@ -1,5 +1,4 @@
-// The record of finished tests: its file, its recording, Repeat Mistakes and the Progress window.
-#include "tests/progress/HistoryFileTest.h"
+// The record of finished tests as the game keeps it: its recording, Repeat Mistakes and the Progress window.
 #include "tests/progress/ProgressWindowTest.h"
 #include "tests/progress/RepeatMistakesTest.h"
 #include "tests/progress/TestRecordingTest.h"
@@ -7,5 +6,5 @@
 
 int main(int argc, char* argv[])
 {
-    return runTests<HistoryFileTest, TestRecordingTest, RepeatMistakesTest, ProgressWindowTest>(argc, argv);
+    return runTests<TestRecordingTest, RepeatMistakesTest, ProgressWindowTest>(argc, argv);
 }

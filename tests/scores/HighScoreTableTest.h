@@ -1,7 +1,7 @@
 // The high-score table on its own, without a window: entering, the tenth score and re-reading.
 #pragma once
 
-#include "tests/support/Fixture.h"
+#include "tests/support/FileFixture.h"
 
 #include <QObject>
 
@@ -19,5 +19,5 @@ private Q_SLOTS:
     void fileIsReadAgainOnlyForAWindowAfterAClose();
 
 private:
-    Fixture fixture_;
+    FileFixture fixture_;
 };

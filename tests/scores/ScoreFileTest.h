@@ -1,7 +1,7 @@
 // The high-score file read and written without any window.
 #pragma once
 
-#include "tests/support/Fixture.h"
+#include "tests/support/FileFixture.h"
 
 #include <QObject>
 
@@ -23,5 +23,5 @@ private Q_SLOTS:
     void unreadableFileIsToldAndKept();
 
 private:
-    Fixture fixture_;
+    FileFixture fixture_;
 };

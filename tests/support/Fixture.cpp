@@ -1,48 +1,19 @@
-// A fresh start for each test: an empty preferences folder, the seams on, no windows left over.
+// A fresh start for each test of windows: what FileFixture gives, and no windows left over.
 #include "tests/support/Fixture.h"
 
-#include "tests/support/FileBytes.h"
-
-#include "framework/core/TestSeams.h"
 #include "framework/widgets/Application.h"
 #include "framework/widgets/Listbox.h"
 #include "framework/widgets/Window.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
-
-void Fixture::init()
-{
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->path()));
-    TestSeams::enable();
-}
 
 void Fixture::cleanup()
 {
     Window::destroyAll();
-    QCOMPARE(TestSeams::unscriptedDialogs(), QStringList{});
-    folder_.reset();
-}
-
-QString Fixture::preferencesFile(const QString& name) const
-{
-    return QDir(folder_->path()).filePath(name);
-}
-
-void Fixture::writePreferencesFile(const QString& name, const QByteArray& bytes) const
-{
-    QVERIFY(writeFile(preferencesFile(name), bytes));
-}
-
-QByteArray Fixture::readPreferencesFile(const QString& name) const
-{
-    return readFile(preferencesFile(name));
+    FileFixture::cleanup();
 }
 
 void typeKeys(QWidget* widget, const QString& text)

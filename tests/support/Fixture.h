@@ -1,35 +1,22 @@
-// A fresh start for each test: an empty preferences folder, the seams on, no windows left over.
+// A fresh start for each test of windows: what FileFixture gives, and no windows left over.
 #pragma once
 
+#include "tests/support/FileFixture.h"
 #include "tests/support/Rows.h"
 
 #include <QString>
-#include <QTemporaryDir>
-
-#include <memory>
 
 class ListModel;
 class Listbox;
 class QLineEdit;
 class QWidget;
 
-class Fixture final
+class Fixture final : public FileFixture
 {
 public:
-    // Call from a test class's init(): a new preferences folder, seams enabled, fresh shared state.
-    void init();
-    // Call from cleanup(): destroys the windows and the application object, and fails the test
-    // if a dialog showed that the test did not script.
+    // Call from cleanup(): destroys the windows and the application object, then checks and
+    // removes what FileFixture made.
     void cleanup();
-
-    QString preferencesFolder() const { return folder_->path(); }
-    QString preferencesFile(const QString& name) const;
-    // Writes a file in the preferences folder as raw bytes.
-    void writePreferencesFile(const QString& name, const QByteArray& bytes) const;
-    QByteArray readPreferencesFile(const QString& name) const;
-
-private:
-    std::unique_ptr<QTemporaryDir> folder_;
 };
 
 // Chooses an item of the application's menu bar, as a click on it would.

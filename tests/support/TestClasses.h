@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <optional>
@@ -69,5 +70,13 @@ int runTestClasses(int argc, char* argv[])
 template <class... Tests>
 int runAppLessTests(int argc, char* argv[])
 {
+    return detail::runTestClasses<Tests...>(argc, argv);
+}
+
+// For code that needs no window but an event loop, or the program's name and folder.
+template <class... Tests>
+int runWindowlessTests(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
     return detail::runTestClasses<Tests...>(argc, argv);
 }

@@ -1,7 +1,7 @@
 // The HTTP client against a local server: pages, errors, the size limits, redirects and dropped requests.
 #pragma once
 
-#include "tests/support/Fixture.h"
+#include "tests/support/FileFixture.h"
 #include "tests/update/LocalHttpServer.h"
 
 #include <QObject>
@@ -30,6 +30,6 @@ private Q_SLOTS:
     void newGetDropsTheRunningRequest();
 
 private:
-    Fixture fixture_;
+    FileFixture fixture_;
     std::unique_ptr<LocalHttpServer> server_;
 };

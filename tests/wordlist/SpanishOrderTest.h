@@ -1,4 +1,4 @@
-// The word list's order of texts: its keys, and a list's rows sorted and kept in it.
+// The word list's order of texts: its keys.
 #pragma once
 
 #include <QObject>
@@ -11,8 +11,4 @@ private Q_SLOTS:
     void sortKeyOrder_data();
     void sortKeyOrder();
     void sortKeyIgnoresCaseAndAccents();
-    void sortIsStableAndIgnoresCaseAndAccents();
-    void sortedListTakesNewRowsInPlace_data();
-    void sortedListTakesNewRowsInPlace();
-    void resortAfterAnEditAndSelectionFollowsItsRow();
 };

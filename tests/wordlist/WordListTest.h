@@ -1,7 +1,7 @@
 // The word list on its own, without a window: reading, saving, sorting and the kept unread file.
 #pragma once
 
-#include "tests/support/Fixture.h"
+#include "tests/support/FileFixture.h"
 
 #include <QObject>
 
@@ -22,5 +22,5 @@ private Q_SLOTS:
     void unreadFileIsKeptUntilTheListChanges();
 
 private:
-    Fixture fixture_;
+    FileFixture fixture_;
 };
