@@ -3,10 +3,13 @@
 #include "tests/support/TestClasses.h"
 #include "tests/wordlist/AnkiPackageTest.h"
 #include "tests/wordlist/FormReadersTest.h"
+#include "tests/wordlist/KvtmlWriterTest.h"
+#include "tests/wordlist/PeerFileRefusalsTest.h"
 #include "tests/wordlist/PeerFilesTest.h"
 
 int main(int argc, char* argv[])
 {
     setAnkiPackagePluginFolder(QStringLiteral(LEXORINO_ANKI_PACKAGE_FOLDER));
-    return runWindowlessTests<PeerFilesTest, FormReadersTest, AnkiPackageTest>(argc, argv);
+    return runWindowlessTests<PeerFilesTest, PeerFileRefusalsTest, KvtmlWriterTest, FormReadersTest, AnkiPackageTest>(
+        argc, argv);
 }

@@ -1,5 +1,5 @@
-// Files other programs write, read as Load File reads them: each form, the column swap, quoting,
-// the refusals, and the plain tab-delimited file that only looks like another form.
+// Files other programs write, read as Load File reads them: each form, fields with line breaks,
+// the column swap, the report and Anki's HTML.
 #pragma once
 
 #include <QObject>
@@ -15,16 +15,8 @@ private Q_SLOTS:
     void fieldsWithBreaksAreOneCell();
     void columnsAreJudgedByTheirWords_data();
     void columnsAreJudgedByTheirWords();
-    void brokenOrEmptyFilesAreRefused_data();
-    void brokenOrEmptyFilesAreRefused();
-    void whatFollowsTheKvtmlRootIsJudgedWhereverBlocksEnd_data();
-    void whatFollowsTheKvtmlRootIsJudgedWhereverBlocksEnd();
-    void hostileXmlStaysHarmless_data();
-    void hostileXmlStaysHarmless();
     void reportSaysWhatWasLeftOutAndChanged_data();
     void reportSaysWhatWasLeftOutAndChanged();
     void ankiHtmlBecomesPlainText_data();
     void ankiHtmlBecomesPlainText();
-    void kvtmlWrittenReadsBackTheSameRows();
-    void kvtmlWrittenHoldsOnlyWhatXmlCan();
 };
