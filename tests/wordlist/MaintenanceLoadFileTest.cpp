@@ -11,10 +11,10 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/Rows.h"
+#include "tests/wordlist/PeerFiles.h"
 #include "wordlist/Maintenance.h"
 #include "wordlist/WordList.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -22,15 +22,6 @@
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray peerFile(const QString& name)
-{
-    return readFile(QDir(QStringLiteral(LEXORINO_PEER_FILES)).filePath(name));
-}
-
-} // namespace
 
 void MaintenanceLoadFileTest::loadFile_data()
 {
