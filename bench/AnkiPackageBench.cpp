@@ -2,9 +2,9 @@
 // notes as Anki's notes in plain text, and the refusal of two zip bombs beside the smaller load.
 #include "bench/BenchMain.h"
 #include "bench/LoadFileMeasure.h"
-#include "bench/WordListGenerator.h"
 #include "import/AnkiPackagePlugin.h"
 #include "samples/AnkiPackages.h"
+#include "samples/WordListFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,8 +111,8 @@ int main(int argc, char* argv[])
             setAnkiPackagePluginFolder(QStringLiteral(LEXORINO_ANKI_PACKAGE_FOLDER));
             folder = QDir(preferences);
             for (const int rows : {Small, Large}) {
-                writeAnkiNotesFile(notesPath(rows), rows);
-                collectionSizes[rows] = writeAnkiPackageFile(packagePath(rows), rows);
+                writeAnkiNotesFile(notesPath(rows), sortedRealisticRows(rows));
+                collectionSizes[rows] = writeAnkiPackageFile(packagePath(rows), sortedRealisticRows(rows));
             }
             writeBomb(Bomb::Zeros);
             writeBomb(Bomb::DatabaseHead);

@@ -5,7 +5,7 @@
 #include "bench/LoadFileMeasure.h"
 #include "bench/PeakMemory.h"
 #include "bench/ReadFloor.h"
-#include "bench/WordListGenerator.h"
+#include "samples/WordListFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,9 +94,9 @@ int main(int argc, char* argv[])
             tsvPath = dir.filePath(u"words.txt"_s);
             kvtmlPath = dir.filePath(u"words.kvtml"_s);
             ankiPath = dir.filePath(u"anki-notes.txt"_s);
-            writeWordListFile(tsvPath, Rows);
-            writeKvtmlFile(kvtmlPath, Rows);
-            writeAnkiNotesFile(ankiPath, Rows);
+            writeWordListFile(tsvPath, sortedRealisticRows(Rows));
+            writeKvtmlFile(kvtmlPath, sortedRealisticRows(Rows));
+            writeAnkiNotesFile(ankiPath, sortedRealisticRows(Rows));
         },
         floorOf);
 }

@@ -3,9 +3,9 @@
 // copying the list's cells once.
 #include "app/App.h"
 #include "bench/BenchMain.h"
-#include "bench/WordListGenerator.h"
 #include "framework/core/ListModel.h"
 #include "quiz/Window1.h"
+#include "samples/WordListFiles.h"
 #include "scores/HighScoreTable.h"
 #include "wordlist/WordList.h"
 
@@ -134,7 +134,7 @@ int main(int argc, char* argv[])
         [](const QString& folder) {
             preferencesFolder = folder;
             for (const int pairs : Sizes)
-                writeWordListFile(wordListFile(pairs), pairs);
+                writeWordListFile(wordListFile(pairs), sortedRealisticRows(pairs));
         },
         floorOf);
 }

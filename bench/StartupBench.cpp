@@ -5,8 +5,8 @@
 #include "bench/BenchMain.h"
 #include "bench/PeakMemory.h"
 #include "bench/ReadFloor.h"
-#include "bench/WordListGenerator.h"
 #include "quiz/Window1.h"
+#include "samples/WordListFiles.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -87,7 +87,7 @@ const QString& millionRowFiles()
     static const QString folder = [] {
         const QString path = madeFolder(u"million-rows"_s);
         const QString file = QDir(path).filePath(WordListFileName);
-        writeWordListFile(file, Rows);
+        writeWordListFile(file, sortedRealisticRows(Rows));
         syncToDisk(file);
         return path;
     }();

@@ -4,8 +4,8 @@
 #include "bench/BenchMain.h"
 #include "bench/PeakMemory.h"
 #include "bench/ReadFloor.h"
-#include "bench/WordListGenerator.h"
 #include "framework/core/TestSeams.h"
+#include "samples/WordListFiles.h"
 #include "wordlist/Maintenance.h"
 #include "wordlist/WordList.h"
 
@@ -135,7 +135,7 @@ int main(int argc, char* argv[])
         argc, argv,
         [](const QString& folder) {
             filePath = QDir(folder).filePath(u"lexorinomaintenance3.txt"_s);
-            writeWordListFile(filePath, Rows);
+            writeWordListFile(filePath, sortedRealisticRows(Rows));
         },
         [](const std::string&) { return std::string("Floor/iterations:5"); });
 }

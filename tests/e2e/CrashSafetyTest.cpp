@@ -1,7 +1,7 @@
 // Killing the program at any moment of a run leaves each file whole: old or new, never partial.
 #include "tests/e2e/CrashSafetyTest.h"
 
-#include "tests/e2e/GeneratedRows.h"
+#include "samples/WordListRows.h"
 #include "tests/e2e/PreferencesFolder.h"
 #include "tests/e2e/ProgramRun.h"
 
@@ -164,10 +164,10 @@ void CrashSafetyTest::killDuringQuitLeavesOldOrNewFiles()
     // written only when the table changes, never at a quit.
     const QByteArray scores("Ana\t120\nJosé\t95\nEva\t75\n");
     const Forms forms{{{PlayerFile::Preferences, "false"},
-                       {PlayerFile::WordList, generatedRows(WordListRows, "\r\n")},
+                       {PlayerFile::WordList, rowLines({.count = WordListRows}, "\r\n")},
                        {PlayerFile::HighScores, scores}},
                       {{PlayerFile::Preferences, "False\n"},
-                       {PlayerFile::WordList, generatedRows(WordListRows, "\n")},
+                       {PlayerFile::WordList, rowLines({.count = WordListRows}, "\n")},
                        {PlayerFile::HighScores, scores}}};
     killRepeatedly(forms, firstRun, runs);
 }

@@ -2,7 +2,7 @@
 // SIGTERM.
 #include "tests/e2e/PlayerFilesTest.h"
 
-#include "tests/e2e/GeneratedRows.h"
+#include "samples/WordListRows.h"
 #include "tests/e2e/PreferencesFolder.h"
 #include "tests/e2e/ProgramRun.h"
 
@@ -151,7 +151,7 @@ void PlayerFilesTest::wordListFile_data()
         << QByteArray("I\xE2\x80") << QByteArray("I\xEF\xBF\xBD\xEF\xBF\xBD\t\n");
     QTest::newRow("empty file") << QByteArray() << QByteArray();
     // Oversized: no row limit.
-    const QByteArray halfAMillionRows = generatedRows(500'000, "\n");
+    const QByteArray halfAMillionRows = rowLines({.count = 500'000}, "\n");
     QTest::newRow("500,000 rows, 20 MB") << halfAMillionRows << halfAMillionRows;
     const QByteArray longCell = QByteArray("long\t") + QByteArray("ñ").repeated(5 * MegaByte / 2) + "\nshort\tcorto\n";
     QTest::newRow("a cell of 5 MB") << longCell << longCell;
