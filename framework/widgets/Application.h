@@ -1,6 +1,7 @@
 // The application object: the default menu bar, the version record, menu handlers and Quit.
 #pragma once
 
+#include "framework/core/ProgramVersion.h"
 #include "framework/widgets/Menus.h"
 #include "framework/widgets/Window.h"
 
@@ -15,14 +16,7 @@ class Application : public QObject, public WindowHost
     Q_OBJECT
 
 public:
-    struct Version
-    {
-        qint32 major = 0;
-        qint32 minor = 0;
-        qint32 bug = 0;
-        QString shortVersion;
-        QString longVersion;
-    };
+    using Version = ProgramVersion;
 
     ~Application() override;
 

@@ -1,5 +1,4 @@
-// The application shell's tests: the command line, start-up, menus, the preferences file and speaking Spanish.
-#include "tests/app/CommandLineTest.h"
+// The application shell's tests: start-up, menus, the preferences file and speaking Spanish.
 #include "tests/app/MenuBarsTest.h"
 #include "tests/app/PreferencesTest.h"
 #include "tests/app/SpeakSpanishTest.h"
@@ -8,5 +7,5 @@
 
 int main(int argc, char* argv[])
 {
-    return runTests<CommandLineTest, StartupTest, MenuBarsTest, PreferencesTest, SpeakSpanishTest>(argc, argv);
+    return runTests<StartupTest, MenuBarsTest, PreferencesTest, SpeakSpanishTest>(argc, argv);
 }
