@@ -12,7 +12,7 @@ const QString credits = u"Developed by\nLexorino team\n\nSr. Beta Tester\nour fi
 
 } // namespace
 
-AboutBox::AboutBox(const Application::Version& version) : Window({.title = u"About..."_s, .width = 264, .height = 258})
+AboutBox::AboutBox(const ProgramVersion& version) : Window({.title = u"About..."_s, .width = 264, .height = 258})
 {
     const Style systemBold{.font = {}, .size = 13, .bold = true};
     PushButton1 = add<PushButton>(u"PushButton1"_s, Place{72, 180, 120, 21}, u"Email Author"_s, systemBold);

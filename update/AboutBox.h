@@ -1,7 +1,7 @@
 // The About box: the program's name, version and credits, with links to the author and the web site.
 #pragma once
 
-#include "framework/widgets/Application.h"
+#include "framework/core/ProgramVersion.h"
 #include "framework/widgets/Controls.h"
 #include "framework/widgets/Window.h"
 
@@ -11,7 +11,7 @@ class AboutBox final : public Window
 
 public:
     // version is the program's own, which the window shows or compares.
-    explicit AboutBox(const Application::Version& version);
+    explicit AboutBox(const ProgramVersion& version);
     static AboutBox& instance() { return implicitInstance<AboutBox>(); }
 
     PushButton* PushButton1;

@@ -3,7 +3,7 @@
 
 using namespace Qt::StringLiterals;
 
-selfTest::selfTest(const Application::Version& version, std::function<void()> checkForUpdates)
+selfTest::selfTest(const ProgramVersion& version, std::function<void()> checkForUpdates)
     : Window({.title = u"Self Test"_s, .width = 231, .height = 92}), checkForUpdates_(std::move(checkForUpdates))
 {
     StaticText1 = add<Label>(u"StaticText1"_s, Place{45, 19, 67, 20}, u"Version:"_s, Style{.size = 12, .bold = true});

@@ -1,7 +1,7 @@
 // The Self Test window: the version and the button that checks for updates.
 #pragma once
 
-#include "framework/widgets/Application.h"
+#include "framework/core/ProgramVersion.h"
 #include "framework/widgets/Controls.h"
 #include "framework/widgets/Window.h"
 
@@ -14,7 +14,7 @@ class selfTest final : public Window
 public:
     // version is the program's own, which the window shows or compares. checkForUpdates shows the
     // update window modally and returns once it has gone.
-    selfTest(const Application::Version& version, std::function<void()> checkForUpdates);
+    selfTest(const ProgramVersion& version, std::function<void()> checkForUpdates);
     static selfTest& instance() { return implicitInstance<selfTest>(); }
 
     Label* StaticText1;

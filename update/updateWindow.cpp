@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-updateWindow::updateWindow(const Application::Version& version, std::function<void()> closeSelfTest)
+updateWindow::updateWindow(const ProgramVersion& version, std::function<void()> closeSelfTest)
     : Window({.title = u"Update"_s, .width = 300, .height = 120, .minimizeBox = true, .movableModal = true}),
       version_(version), closeSelfTest_(std::move(closeSelfTest))
 {

@@ -1,9 +1,9 @@
 // The update window: asks the maker's web site for the current version and offers a different one.
 #pragma once
 
+#include "framework/core/ProgramVersion.h"
 #include "framework/core/Timer.h"
 #include "framework/network/Http.h"
-#include "framework/widgets/Application.h"
 #include "framework/widgets/Controls.h"
 #include "framework/widgets/Window.h"
 
@@ -16,7 +16,7 @@ class updateWindow final : public Window
 public:
     // version is the program's own, which the window shows or compares. closeSelfTest closes the
     // Self Test window, if it is open, as the check starts.
-    updateWindow(const Application::Version& version, std::function<void()> closeSelfTest);
+    updateWindow(const ProgramVersion& version, std::function<void()> closeSelfTest);
     static updateWindow& instance() { return implicitInstance<updateWindow>(); }
 
     // When true, finding the current version closes the window without telling the player.
@@ -44,6 +44,6 @@ private:
     void Deadline_Action();
     void reportCurrentVersion();
 
-    Application::Version version_;
+    ProgramVersion version_;
     std::function<void()> closeSelfTest_;
 };

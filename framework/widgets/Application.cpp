@@ -51,7 +51,8 @@ void editFocusedText(const QString& itemName)
 
 } // namespace
 
-Application::Application(MenuBar* defaultBar, Version version) : menuBar_(defaultBar), version_(std::move(version))
+Application::Application(MenuBar* defaultBar, ProgramVersion version)
+    : menuBar_(defaultBar), version_(std::move(version))
 {
     Q_ASSERT(!registered);
     registered = this;

@@ -16,8 +16,6 @@ class Application : public QObject, public WindowHost
     Q_OBJECT
 
 public:
-    using Version = ProgramVersion;
-
     ~Application() override;
 
     // The one registered application object.
@@ -25,7 +23,7 @@ public:
     static bool exists();
 
     MenuBar& defaultMenuBar() const override { return *menuBar_; }
-    const Version& version() const { return version_; }
+    const ProgramVersion& version() const { return version_; }
     qint32 MajorVersion() const { return version_.major; }
     qint32 MinorVersion() const { return version_.minor; }
     qint32 BugVersion() const { return version_.bug; }
@@ -52,7 +50,7 @@ Q_SIGNALS:
 
 protected:
     // Takes ownership of the menu bar, installs it as the default bar and registers itself.
-    Application(MenuBar* defaultBar, Version version);
+    Application(MenuBar* defaultBar, ProgramVersion version);
 
     // Raised once when the application has started.
     virtual void Event_Open() {}
@@ -70,7 +68,7 @@ private:
     void quitForSystem();
 
     MenuBar* menuBar_;
-    Version version_;
+    ProgramVersion version_;
     MenuHandlers handlers_;
     bool quitting_ = false;
     bool unattended_ = false;
